@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pairing/SiteEdition.h"
+
+#include <string>
+
+/// What the mirroring logic needs of a browser view.
+class IPairedView {
+public:
+    /// The edition the view took at its initial update.
+    virtual SiteEdition GetEdition() const = 0;
+    /// Starts a navigation with no flags, target frame, headers or post data; returns at once.
+    /// The view may report completions synchronously from inside this call.
+    virtual void Navigate2(const std::wstring& url) = 0;
+
+protected:
+    ~IPairedView() = default;
+};
