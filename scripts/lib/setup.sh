@@ -6,11 +6,11 @@ ORVANTE_BUILD="${ORVANTE_BUILD:-$ORVANTE_ROOT/build}"
 
 # Everything the application, its tests, the stand-in site and the benchmarks need.
 ORVANTE_PACKAGES=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config gettext
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev libwxgtk-webview3.2-dev wx3.2-i18n
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev wx3.2-i18n libwebkit2gtk-4.0-dev libgtk-3-dev
   fonts-noto-cjk locales
-  xvfb xauth imagemagick openssl python3 util-linux dbus-x11
+  xvfb xauth x11-utils openbox imagemagick openssl python3 util-linux dbus-x11
 )
 
 orvante_missing_packages() {

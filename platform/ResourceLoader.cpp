@@ -1,0 +1,141 @@
+#include "platform/ResourceLoader.h"
+
+#include "res/AcceleratorResource.h"
+#include "res/ImageResource.h"
+#include "res/MenuResource.h"
+#include "res/StringTable.h"
+#include "res/ToolbarResource.h"
+
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/menu.h>
+#include <wx/mstream.h>
+#include <wx/settings.h>
+#include <wx/toolbar.h>
+
+namespace {
+
+wxImage DecodeImage(const EmbeddedFile& file, wxBitmapType type)
+{
+    if (file.IsEmpty())
+        return {};
+    if (type == wxBITMAP_TYPE_PNG && wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryInputStream stream(file.data, file.size);
+    return wxImage(stream, type);
+}
+
+wxMenu* BuildMenu(const std::vector<MenuNode>& nodes)
+{
+    auto* menu = new wxMenu;
+    for (const MenuNode& node : nodes) {
+        if (node.IsSeparator())
+            menu->AppendSeparator();
+        else if (node.IsSubmenu())
+            menu->AppendSubMenu(BuildMenu(node.items), node.text);
+        else
+            menu->Append(node.command, node.text, GetCommandPrompt(node.command));
+    }
+    return menu;
+}
+
+int ToWxModifiers(int modifiers)
+{
+    int flags = wxACCEL_NORMAL;
+    if (modifiers & AcceleratorEntry::Ctrl)
+        flags |= wxACCEL_CTRL;
+    if (modifiers & AcceleratorEntry::Shift)
+        flags |= wxACCEL_SHIFT;
+    if (modifiers & AcceleratorEntry::Alt)
+        flags |= wxACCEL_ALT;
+    return flags;
+}
+
+int ToWxKey(int virtualKey)
+{
+    switch (virtualKey) {
+    case AcceleratorEntry::VK_BACK: return WXK_BACK;
+    case AcceleratorEntry::VK_INSERT: return WXK_INSERT;
+    case AcceleratorEntry::VK_DELETE: return WXK_DELETE;
+    case AcceleratorEntry::VK_F6: return WXK_F6;
+    default: return virtualKey;  // letters share their codes
+    }
+}
+
+}  // namespace
+
+wxString LoadResourceString(int id)
+{
+    const wchar_t* text = FindResourceString(id);
+    return text != nullptr ? wxString(text) : wxString();
+}
+
+wxMenuBar* LoadMenuBar(int id)
+{
+    const std::vector<MenuNode>& menus = GetMenuResource(id);
+    if (menus.empty())
+        return nullptr;
+    auto* bar = new wxMenuBar;
+    for (const MenuNode& menu : menus)
+        bar->Append(BuildMenu(menu.items), menu.text);
+    return bar;
+}
+
+wxAcceleratorTable LoadAcceleratorTable(int id)
+{
+    std::vector<wxAcceleratorEntry> entries;
+    for (const AcceleratorEntry& e : GetAcceleratorResource(id))
+        entries.emplace_back(ToWxModifiers(e.modifiers), ToWxKey(e.virtualKey), e.command);
+    if (entries.empty())
+        return {};
+    return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+}
+
+wxBitmap LoadToolbarBitmap(int id)
+{
+    wxImage image = DecodeImage(FindBitmapResource(id), wxBITMAP_TYPE_BMP);
+    if (!image.IsOk())
+        return {};
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    image.Replace(192, 192, 192, face.Red(), face.Green(), face.Blue());
+    return wxBitmap(image);
+}
+
+bool LoadToolBar(wxToolBar& toolBar, int id)
+{
+    const ToolbarResource& resource = GetToolbarResource(id);
+    const wxBitmap strip = LoadToolbarBitmap(id);
+    if (resource.items.empty() || !strip.IsOk())
+        return false;
+
+    const int width = resource.imageWidth;
+    const int height = resource.imageHeight;
+    toolBar.SetToolBitmapSize(wxSize(width, height));
+    int image = 0;
+    for (const int command : resource.items) {
+        if (command == 0) {
+            toolBar.AddSeparator();
+            continue;
+        }
+        const wxRect cell(image++ * width, 0, width, height);
+        if (cell.GetRight() >= strip.GetWidth())
+            return false;
+        toolBar.AddTool(command, wxString(), strip.GetSubBitmap(cell), wxNullBitmap, wxITEM_NORMAL,
+                        GetCommandTooltip(command), GetCommandPrompt(command));
+    }
+    return toolBar.Realize();
+}
+
+wxIconBundle LoadIconBundle(int id)
+{
+    wxIconBundle bundle;
+    for (const EmbeddedFile& file : FindIconResource(id)) {
+        const wxImage image = DecodeImage(file, wxBITMAP_TYPE_PNG);
+        if (!image.IsOk())
+            continue;
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(image));
+        bundle.AddIcon(icon);
+    }
+    return bundle;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <wx/accel.h>
+#include <wx/bitmap.h>
+#include <wx/iconbndl.h>
+#include <wx/string.h>
+
+class wxMenuBar;
+class wxToolBar;
+
+// Turns the resource tables of res/ into wx objects. Every text is wide, so Korean survives
+// whatever the C locale's encoding.
+
+/// String resource `id`, or an empty string when the table has none.
+wxString LoadResourceString(int id);
+
+/// A new menu bar built from menu resource `id`; the caller owns it. Null when unknown.
+wxMenuBar* LoadMenuBar(int id);
+
+/// The accelerator table `id` in wx terms; invalid when unknown.
+wxAcceleratorTable LoadAcceleratorTable(int id);
+
+/// Adds the buttons and separators of toolbar resource `id`, with images cut from bitmap
+/// resource `id`, tooltips and status prompts from the string table. False when any is missing.
+bool LoadToolBar(wxToolBar& toolBar, int id);
+
+/// Bitmap resource `id` with its light-grey background replaced by the button face colour.
+wxBitmap LoadToolbarBitmap(int id);
+
+/// Every size of icon resource `id`; empty when unknown.
+wxIconBundle LoadIconBundle(int id);

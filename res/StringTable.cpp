@@ -1,0 +1,115 @@
+#include "res/StringTable.h"
+
+#include "res/Resource.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct StringEntry {
+    int id;
+    const wchar_t* text;
+};
+
+// Sorted by identifier. A command's string is its status-bar prompt, a line feed and its tooltip.
+constexpr StringEntry kStrings[] = {
+    {IDS_OLE_INIT_FAILED, L"OLE를 초기화할 수 없습니다. OLE 라이브러리 버전이 올바른지 확인하십시오."},
+    {IDR_MAIN_FRAME, L"ORVANTE"},
+    {IDR_BROWSER_DOC, L"\nORVANTE\nORVANTE\n\n\nORVANTE.Document\nORVANTE.Document"},
+    {AFX_IDS_APP_TITLE, L"ORVANTE"},
+    {AFX_IDS_IDLEMESSAGE, L"준비"},
+    {ID_FILE_NEW, L"새 문서를 만듭니다.\n새로 만들기"},
+    {ID_FILE_OPEN, L"기존 문서를 엽니다.\n열기"},
+    {ID_FILE_CLOSE, L"활성 문서를 닫습니다.\n닫기"},
+    {ID_FILE_SAVE, L"활성 문서를 저장합니다.\n저장"},
+    {ID_FILE_SAVE_AS, L"활성 문서를 새 이름으로 저장합니다.\n다른 이름으로 저장"},
+    {ID_FILE_PAGE_SETUP, L"인쇄 옵션을 변경합니다.\n페이지 설정"},
+    {ID_FILE_PRINT_SETUP, L"프린터 및 인쇄 옵션을 변경합니다.\n인쇄 설정"},
+    {ID_FILE_PRINT, L"활성 문서를 인쇄합니다.\n인쇄"},
+    {ID_FILE_PRINT_DIRECT, L"현재 옵션을 사용하여 활성 문서를 인쇄합니다.\n빠른 인쇄"},
+    {ID_FILE_MRU_FILE1 + 0, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 1, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 2, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 3, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 4, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 5, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 6, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 7, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 8, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 9, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 10, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 11, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 12, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 13, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 14, L"현재 문서를 엽니다."},
+    {ID_FILE_MRU_FILE1 + 15, L"현재 문서를 엽니다."},
+    {ID_EDIT_CLEAR, L"선택 영역을 지웁니다.\n지우기"},
+    {ID_EDIT_CLEAR_ALL, L"모두 지웁니다.\n모두 지우기"},
+    {ID_EDIT_COPY, L"선택 영역을 복사하여 클립보드에 넣습니다.\n복사"},
+    {ID_EDIT_CUT, L"선택 영역을 잘라내어 클립보드에 넣습니다.\n잘라내기"},
+    {ID_EDIT_FIND, L"지정한 텍스트를 찾습니다.\n찾기"},
+    {ID_EDIT_PASTE, L"클립보드 내용을 삽입합니다.\n붙여넣기"},
+    {ID_EDIT_REPEAT, L"마지막 작업을 반복합니다.\n반복"},
+    {ID_EDIT_REPLACE, L"특정 텍스트를 다른 텍스트로 바꿉니다.\n바꾸기"},
+    {ID_EDIT_SELECT_ALL, L"전체 문서를 선택합니다.\n모두 선택"},
+    {ID_EDIT_UNDO, L"마지막 작업 실행을 취소합니다.\n실행 취소"},
+    {ID_EDIT_REDO, L"이전에 실행 취소된 작업을 다시 실행합니다.\n다시 실행"},
+    {ID_WINDOW_NEW, L"활성 문서에 대해 다른 창을 엽니다.\n새 창"},
+    {ID_WINDOW_ARRANGE, L"창의 아래쪽에 아이콘을 정렬합니다.\n아이콘 정렬"},
+    {ID_WINDOW_CASCADE, L"창이 겹치도록 계단식으로 정렬합니다.\n계단식 창 배열"},
+    {ID_WINDOW_TILE_HORZ, L"창이 겹치지 않도록 바둑판식으로 정렬합니다.\n바둑판식 창 배열"},
+    {ID_WINDOW_TILE_VERT, L"창이 겹치지 않도록 바둑판식으로 정렬합니다.\n바둑판식 창 배열"},
+    {ID_WINDOW_SPLIT, L"활성 창을 여러 개의 창으로 분할합니다.\n분할"},
+    {ID_APP_ABOUT, L"프로그램 정보, 버전 번호 및 저작권을 표시합니다.\n정보"},
+    {ID_APP_EXIT, L"문서를 저장할지를 묻고 응용 프로그램을 끝냅니다.\n끝내기"},
+    {ID_NEXT_PANE, L"다음 창으로 전환합니다.\n다음 창"},
+    {ID_PREV_PANE, L"이전 창으로 전환합니다.\n이전 창"},
+    {ID_INDICATOR_EXT, L"EXT"},
+    {ID_INDICATOR_CAPS, L"CAP"},
+    {ID_INDICATOR_NUM, L"NUM"},
+    {ID_INDICATOR_SCRL, L"SCRL"},
+    {ID_INDICATOR_OVR, L"OVR"},
+    {ID_INDICATOR_REC, L"REC"},
+    {ID_VIEW_TOOLBAR, L"도구 모음을 표시하거나 숨깁니다.\n도구 모음 설정/해제"},
+    {ID_VIEW_STATUS_BAR, L"상태 표시줄을 표시하거나 숨깁니다.\n상태 표시줄 설정/해제"},
+    {AFX_IDS_SCSIZE, L"창 크기를 변경합니다."},
+    {AFX_IDS_SCMOVE, L"창 위치를 변경합니다."},
+    {AFX_IDS_SCMINIMIZE, L"창을 아이콘으로 축소합니다."},
+    {AFX_IDS_SCMAXIMIZE, L"창을 전체 화면 크기로 확대합니다."},
+    {AFX_IDS_SCNEXTWINDOW, L"다음 문서 창으로 전환합니다."},
+    {AFX_IDS_SCPREVWINDOW, L"이전 문서 창으로 전환합니다."},
+    {AFX_IDS_SCCLOSE, L"문서를 저장할 것인지 확인하고 활성 창을 닫습니다."},
+    {AFX_IDS_SCRESTORE, L"창을 보통 크기로 복원합니다."},
+    {AFX_IDS_SCTASKLIST, L"작업 목록을 활성화합니다."},
+    {AFX_IDS_MDICHILD, L"이 창을 활성화합니다."},
+};
+
+}  // namespace
+
+const wchar_t* FindResourceString(int id)
+{
+    const auto* const end = std::end(kStrings);
+    const auto* const at = std::lower_bound(std::begin(kStrings), end, id,
+                                            [](const StringEntry& e, int wanted) { return e.id < wanted; });
+    return at != end && at->id == id ? at->text : nullptr;
+}
+
+std::wstring GetCommandPrompt(int id)
+{
+    const wchar_t* text = FindResourceString(id);
+    if (text == nullptr)
+        return {};
+    const std::wstring all = text;
+    return all.substr(0, all.find(L'\n'));
+}
+
+std::wstring GetCommandTooltip(int id)
+{
+    const wchar_t* text = FindResourceString(id);
+    if (text == nullptr)
+        return {};
+    const std::wstring all = text;
+    const std::size_t feed = all.find(L'\n');
+    return feed == std::wstring::npos ? std::wstring() : all.substr(feed + 1);
+}

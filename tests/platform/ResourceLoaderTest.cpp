@@ -1,0 +1,135 @@
+#include "platform/ResourceDialog.h"
+#include "platform/ResourceLoader.h"
+#include "res/Resource.h"
+
+#include "GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+TEST(LoadMenuBar, BuildsBothFrameMenusWithKoreanLabelsInTheNativeWidgets)
+{
+    std::unique_ptr<wxMenuBar> frameMenu(LoadMenuBar(IDR_MAIN_FRAME));
+    std::unique_ptr<wxMenuBar> docMenu(LoadMenuBar(IDR_BROWSER_DOC));
+    ASSERT_TRUE(frameMenu && docMenu);
+    EXPECT_EQ(frameMenu->GetMenuCount(), 3u);
+    EXPECT_EQ(docMenu->GetMenuCount(), 5u);
+    EXPECT_EQ(frameMenu->GetMenuLabel(0), wxString(L"파일(&F)"));
+    EXPECT_EQ(docMenu->GetMenuLabel(3), wxString(L"창(&W)"));
+    EXPECT_EQ(LoadMenuBar(IDR_BROWSER_DOC + 1), nullptr);
+
+    wxMenuItem* newItem = docMenu->FindItem(ID_FILE_NEW);
+    ASSERT_NE(newItem, nullptr);
+    EXPECT_EQ(newItem->GetItemLabel(), wxString(L"새로 만들기(&N)\tCtrl+N"));
+    EXPECT_EQ(newItem->GetHelp(), wxString(L"새 문서를 만듭니다."));
+    // The Korean text must reach GTK, not only wx's copy of it.
+    const gchar* native = gtk_menu_item_get_label(GTK_MENU_ITEM(newItem->GetMenuItem()));
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(wxString::FromUTF8(native), wxString(L"새로 만들기(_N)"));
+
+    wxMenuItem* look = docMenu->FindItem(ID_LOOK_OFFICE2007_AQUA);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->GetHelp(), wxString());
+    EXPECT_EQ(docMenu->FindItem(ID_LOOK_WIN7), nullptr);
+}
+
+TEST(LoadAcceleratorTable, LoadsTheMainFrameTable)
+{
+    EXPECT_TRUE(LoadAcceleratorTable(IDR_MAIN_FRAME).IsOk());
+    EXPECT_FALSE(LoadAcceleratorTable(IDR_BROWSER_DOC).IsOk());
+}
+
+TEST(LoadToolBar, AddsEightButtonsAndTwoSeparatorsWithTheirHelp)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "toolbar");
+    wxToolBar* bar = frame->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT, AFX_IDW_TOOLBAR);
+    ASSERT_TRUE(LoadToolBar(*bar, IDR_MAIN_FRAME));
+    EXPECT_EQ(bar->GetToolsCount(), 10u);
+    EXPECT_EQ(bar->GetToolPos(ID_FILE_NEW), 0);
+    EXPECT_EQ(bar->GetToolPos(ID_APP_ABOUT), 9);
+    EXPECT_EQ(bar->GetToolShortHelp(ID_FILE_NEW), wxString(L"새로 만들기"));
+    EXPECT_EQ(bar->GetToolLongHelp(ID_FILE_NEW), wxString(L"새 문서를 만듭니다."));
+    EXPECT_TRUE(bar->GetToolByPos(3)->IsSeparator());
+    EXPECT_TRUE(bar->GetToolByPos(7)->IsSeparator());
+    const wxBitmap image = bar->GetToolByPos(0)->GetNormalBitmap();
+    EXPECT_EQ(image.GetWidth(), 16);
+    EXPECT_EQ(image.GetHeight(), 15);
+    frame->Destroy();
+}
+
+TEST(LoadToolbarBitmap, MapsLightGreyToTheButtonFace)
+{
+    const wxImage strip = LoadToolbarBitmap(IDR_MAIN_FRAME).ConvertToImage();
+    ASSERT_TRUE(strip.IsOk());
+    EXPECT_EQ(strip.GetWidth(), 128);
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    EXPECT_EQ(wxColour(strip.GetRed(0, 0), strip.GetGreen(0, 0), strip.GetBlue(0, 0)), face);
+}
+
+TEST(LoadIconBundle, HasEveryApplicationIconSize)
+{
+    const wxIconBundle icons = LoadIconBundle(IDR_MAIN_FRAME);
+    EXPECT_EQ(icons.GetIconCount(), 5u);
+    EXPECT_EQ(icons.GetIcon(wxSize(256, 256)).GetWidth(), 256);
+    EXPECT_EQ(LoadIconBundle(IDR_BROWSER_DOC).GetIconCount(), 2u);
+}
+
+class AboutBox : public testing::Test {
+protected:
+    // Runs the About box modally and presses `key` once it is up; returns ShowModal's result.
+    int RunAndPress(int key)
+    {
+        CResourceDialog dialog(nullptr, IDD_ABOUT_DIALOG);
+        EXPECT_TRUE(dialog.IsOk());
+        dialog.CallAfter([&dialog, key] {
+            WaitUntil([&] { return dialog.IsShownOnScreen() && dialog.HasFocus() + 1; });
+            PumpEvents(std::chrono::milliseconds(200));
+            wxUIActionSimulator().Char(key);
+        });
+        return dialog.ShowModal();
+    }
+};
+
+TEST_F(AboutBox, ShowsIconTextsAndOneDefaultButton)
+{
+    CResourceDialog dialog(nullptr, IDD_ABOUT_DIALOG);
+    ASSERT_TRUE(dialog.IsOk());
+    EXPECT_EQ(dialog.GetTitle(), wxString(L"ORVANTE 정보"));
+    std::vector<wxString> labels;
+    int bitmaps = 0;
+    wxButton* button = nullptr;
+    for (wxWindow* child : dialog.GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            labels.push_back(text->GetLabel());
+        else if (dynamic_cast<wxStaticBitmap*>(child))
+            ++bitmaps;
+        else if (auto* b = dynamic_cast<wxButton*>(child))
+            button = b;
+    }
+    EXPECT_EQ(bitmaps, 1);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0], wxString(L"ORVANTE, 버전 1.0"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetLabel(), wxString(L"확인"));
+    EXPECT_EQ(button->GetId(), IDOK);
+    EXPECT_EQ(dialog.GetDefaultItem(), button);
+    // 170 x 62 dialog units: wider than tall, and large enough for its lines.
+    EXPECT_GT(dialog.GetClientSize().x, 2 * dialog.GetClientSize().y);
+}
+
+TEST_F(AboutBox, EnterClosesIt) { EXPECT_EQ(RunAndPress(WXK_RETURN), IDOK); }
+
+TEST_F(AboutBox, EscapeClosesIt) { EXPECT_EQ(RunAndPress(WXK_ESCAPE), IDOK); }
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <chrono>
+#include <functional>
+
+class wxWindow;
+
+/// Dispatches pending events until `done` holds or `timeout` passes; returns `done()`.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+/// Dispatches pending events for `period`, for the few cases with no event to wait on.
+void PumpEvents(std::chrono::milliseconds period);
+
+/// Saves the whole X screen as build/screenshots/<name>.png and returns the path.
+wxString SaveScreenshot(const wxString& name);
