@@ -1,5 +1,3 @@
-#include "platform/KoreanLocale.h"
-
 #include <gtest/gtest.h>
 
 #include <glib.h>
@@ -7,11 +5,10 @@
 
 namespace {
 
-// The runner starts under whatever locale CTest has, usually C.
+// The runner starts under whatever locale CTest has, usually C, and sets up Korean as the
+// application does.
 TEST(KoreanLocale, WxAndGtkMessagesBecomeKorean)
 {
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(ORVANTE_LOCALE_DIR);
-    UseKoreanUserInterface();
     EXPECT_EQ(wxGetTranslation("Sorry, could not open this file."), wxString(L"파일을 열 수 없습니다."));
     EXPECT_EQ(wxGetTranslation("Failed to save document to the file \"%s\"."),
               wxString(L"\"%s\" 파일에 문서를 저장하지 못했습니다."));

@@ -1,0 +1,3 @@
+#include "browser/ChildFrame.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CChildFrame, wxAuiMDIChildFrame);

@@ -1,0 +1,29 @@
+#include "browser/DocumentPairingHost.h"
+
+#include "browser/ORVANTEView.h"
+#include "platform/DocManager.h"
+#include "res/Resource.h"
+
+#include <wx/app.h>
+#include <wx/window.h>
+
+std::size_t CDocumentPairingHost::GetDocumentCount() const { return m_manager.GetFirstTemplateDocuments().size(); }
+
+IPairedView* CDocumentPairingHost::GetFirstView(std::size_t index) const
+{
+    const std::vector<wxDocument*> documents = m_manager.GetFirstTemplateDocuments();
+    if (index >= documents.size())
+        return nullptr;
+    return dynamic_cast<CORVANTEView*>(documents[index]->GetFirstView());
+}
+
+void CDocumentPairingHost::SendNewCommand()
+{
+    // Processed, not queued: the new document and its view exist when this returns.
+    wxWindow* frame = wxTheApp->GetTopWindow();
+    if (frame == nullptr)
+        return;
+    wxCommandEvent command(wxEVT_MENU, ID_FILE_NEW);
+    command.SetEventObject(frame);
+    frame->ProcessWindowEvent(command);
+}

@@ -1,0 +1,13 @@
+#include "browser/IPairingApp.h"
+
+#include <wx/app.h>
+
+#include <cstdlib>
+
+CEditionPairing& TheEditionPairing()
+{
+    auto* app = dynamic_cast<IPairingApp*>(wxTheApp);
+    if (app == nullptr)
+        std::abort();  // a programming error: every application object of ORVANTE provides it
+    return app->GetEditionPairing();
+}

@@ -1,0 +1,31 @@
+#include "browser/ORVANTEView.h"
+
+#include "browser/IPairingApp.h"
+#include "browser/ORVANTEDoc.h"
+#include "pairing/EditionPairing.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CORVANTEView, CHtmlView);
+
+void CORVANTEView::OnInitialUpdate()
+{
+    CHtmlView::OnInitialUpdate();
+    PutAddressBar(true);
+    const SiteEdition edition = TheEditionPairing().TakeNextViewEdition();
+    m_bKoreanEdition = edition == SiteEdition::Korean ? 1 : 0;
+    if (auto* doc = dynamic_cast<CORVANTEDoc*>(GetDocument()))
+        doc->SetTitle(GetEditionTitle(edition));
+    CHtmlView::Navigate2(GetStartPage(m_bKoreanEdition == 1 ? SiteEdition::Korean : SiteEdition::English));
+}
+
+void CORVANTEView::OnNavigateComplete2(const wxString& url)
+{
+    if (TheEditionPairing().MirrorNavigation(*this, url.ToStdWstring()) == MirrorOutcome::Echo)
+        CHtmlView::OnNavigateComplete2(url);
+}
+
+SiteEdition CORVANTEView::GetEdition() const
+{
+    return m_bKoreanEdition != 0 ? SiteEdition::Korean : SiteEdition::English;
+}
+
+void CORVANTEView::Navigate2(const std::wstring& url) { CHtmlView::Navigate2(url); }

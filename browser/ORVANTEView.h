@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pairing/IPairedView.h"
+#include "platform/HtmlView.h"
+
+#include <cstdint>
+
+/// The browser view of one edition. The first view ever takes the Korean edition, every
+/// later one the English edition; the view titles its document after the edition, opens the
+/// edition's start page and hands every completed navigation to the mirroring logic.
+class CORVANTEView : public CHtmlView, public IPairedView {
+public:
+    void OnInitialUpdate() override;
+    void OnNavigateComplete2(const wxString& url) override;
+
+    SiteEdition GetEdition() const override;
+    void Navigate2(const std::wstring& url) override;
+
+    /// 1 while the view shows the Korean edition, 0 for the English edition.
+    std::int32_t m_bKoreanEdition = 1;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(CORVANTEView);
+};

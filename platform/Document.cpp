@@ -1,0 +1,145 @@
+#include "platform/Document.h"
+
+#include "platform/AppMessageBox.h"
+
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+wxString SystemError(int error) { return wxString::FromUTF8(std::strerror(error)); }
+
+void ReportSaveFailure(const wxString& file, int error, wxWindow* parent)
+{
+    AfxMessageBox(wxString::Format(_("Failed to save document to the file \"%s\"."), file) + "\n" +
+                      SystemError(error),
+                  wxOK | wxICON_EXCLAMATION, parent);
+}
+
+}  // namespace
+
+void CDocument::SetTitle(const wxString& title)
+{
+    wxDocument::SetTitle(title);
+    UpdateFrameTitles();
+}
+
+wxString CDocument::GetFrameTitle(const wxView& view) const
+{
+    const wxString title = GetUserReadableName();
+    const wxList& views = GetViews();
+    if (views.GetCount() < 2)
+        return title;
+    return wxString::Format("%s:%d", title, views.IndexOf(const_cast<wxView*>(&view)) + 1);
+}
+
+void CDocument::UpdateFrameTitles()
+{
+    for (wxView* view : GetViewsVector())
+        view->OnChangeFilename();
+}
+
+void CDocument::OnChangedViewList()
+{
+    // The base deletes the document with its last view, so the titles come first.
+    UpdateFrameTitles();
+    wxDocument::OnChangedViewList();
+}
+
+bool CDocument::OnNewDocument()
+{
+    if (!wxDocument::OnNewDocument())
+        return false;
+    SetFilename(wxString(), false);
+    return true;
+}
+
+bool CDocument::SaveAs()
+{
+    wxDocTemplate* docTemplate = GetDocumentTemplate();
+    const wxString folder = docTemplate != nullptr ? docTemplate->GetDirectory() : wxString();
+    const wxString file = wxFileSelector(_("Save As"), folder, GetTitle(), wxString(), wxFileSelectorDefaultWildcardStr,
+                                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
+    return !file.empty() && SaveToFile(file);
+}
+
+bool CDocument::SaveToFile(const wxString& file)
+{
+    if (!OnSaveDocument(file))
+        return false;
+    SetFilename(file, false);
+    SetTitle(wxFileNameFromPath(file));
+    GetDocumentManager()->AddFileToHistory(file);
+    return true;
+}
+
+bool CDocument::DoSaveDocument(const wxString& file)
+{
+    // An existing file that may not be written stays as it is, although its folder would let
+    // the rename below replace it.
+    if (wxFileExists(file) && !wxFileName::IsFileWritable(file)) {
+        ReportSaveFailure(file, EACCES, GetDocumentWindow());
+        return false;
+    }
+    // Write a new file beside the target and move it over the target only once complete:
+    // the rename replaces the old file in one step or not at all.
+    const wxCharBuffer target = file.fn_str();
+    std::string temporary = std::string(target.data()) + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        ReportSaveFailure(file, errno, GetDocumentWindow());
+        return false;
+    }
+    std::ostringstream content;
+    SaveObject(content);
+    const std::string bytes = content.str();
+    wxFile out(fd);
+    bool written = content.good() && out.Write(bytes.data(), bytes.size()) == bytes.size() && fsync(fd) == 0;
+    int error = errno;
+    written = out.Close() && written;
+    if (written && std::rename(temporary.c_str(), target.data()) != 0) {
+        error = errno;
+        written = false;
+    }
+    if (!written) {
+        std::remove(temporary.c_str());
+        ReportSaveFailure(file, error != 0 ? error : EIO, GetDocumentWindow());
+        return false;
+    }
+    // mkstemp makes the file private to its owner; a saved document gets the usual mode.
+    const mode_t mask = umask(0);
+    umask(mask);
+    chmod(target.data(), 0666 & ~mask);
+    return true;
+}
+
+bool CDocument::DoOpenDocument(const wxString& file)
+{
+    // Opened with the system call itself, so that the reason of a failure reaches the user;
+    // a folder opens for reading, but is no document.
+    const int fd = ::open(file.fn_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    const int error = fd < 0 ? errno : (fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0));
+    if (error != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        AfxMessageBox(wxString::Format(_("can't open file '%s'"), file) + "\n" + SystemError(error),
+                      wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
+        return false;
+    }
+    ::close(fd);
+    std::ifstream stream(file.fn_str(), std::ios::binary);
+    LoadObject(stream);
+    return true;
+}

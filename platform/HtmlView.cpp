@@ -1,0 +1,189 @@
+#include "platform/HtmlView.h"
+
+#include "platform/Document.h"
+#include "platform/ExternalBrowser.h"
+#include "platform/MDIChildWndEx.h"
+#include "platform/MultiDocTemplate.h"
+#include "platform/ResourceLoader.h"
+#include "res/Resource.h"
+
+#include <webkit2/webkit2.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/webview.h>
+
+#include <functional>
+
+namespace {
+
+CEditingCommandState::Command EditCommandOf(int id)
+{
+    switch (id) {
+    case ID_EDIT_CUT: return CEditingCommandState::Cut;
+    case ID_EDIT_COPY: return CEditingCommandState::Copy;
+    default: return CEditingCommandState::Paste;
+    }
+}
+
+using StatusSink = std::function<void(const wxString&)>;
+
+// Replaces wx's handler of WebKit's "create": returning the parent view from it, as wx does,
+// aborts WebKit. The page's request goes to the desktop's browser instead and no view is made.
+GtkWidget* OnCreateWebView(WebKitWebView*, WebKitNavigationAction* action, gpointer)
+{
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+    if (uri != nullptr)
+        OpenInExternalBrowser(wxString::FromUTF8(uri));
+    return nullptr;
+}
+
+void OnMouseTargetChanged(WebKitWebView*, WebKitHitTestResult* hit, guint, gpointer data)
+{
+    const char* link = webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
+    (*static_cast<StatusSink*>(data))(link != nullptr ? wxString::FromUTF8(link) : wxString());
+}
+
+}  // namespace
+
+wxIMPLEMENT_ABSTRACT_CLASS(CHtmlView, wxView);
+
+wxBEGIN_EVENT_TABLE(CHtmlView, wxView)
+    EVT_MENU(ID_FILE_PRINT, CHtmlView::OnFilePrint)
+    EVT_MENU(ID_EDIT_CUT, CHtmlView::OnEditCommand)
+    EVT_MENU(ID_EDIT_COPY, CHtmlView::OnEditCommand)
+    EVT_MENU(ID_EDIT_PASTE, CHtmlView::OnEditCommand)
+    EVT_UPDATE_UI(ID_EDIT_CUT, CHtmlView::OnUpdateEditCommand)
+    EVT_UPDATE_UI(ID_EDIT_COPY, CHtmlView::OnUpdateEditCommand)
+    EVT_UPDATE_UI(ID_EDIT_PASTE, CHtmlView::OnUpdateEditCommand)
+wxEND_EVENT_TABLE()
+
+CHtmlView::CHtmlView() = default;
+
+CHtmlView::~CHtmlView()
+{
+    // The native view can outlive this object until its window's deferred destruction.
+    if (m_pBrowserApp != nullptr && m_statusSink != nullptr)
+        g_signal_handlers_disconnect_by_data(m_pBrowserApp->GetNativeBackend(), m_statusSink);
+}
+
+bool CHtmlView::OnCreate(wxDocument* doc, long flags)
+{
+    if (!wxView::OnCreate(doc, flags))
+        return false;
+    auto* docTemplate = dynamic_cast<CMultiDocTemplate*>(doc->GetDocumentTemplate());
+    wxWindow* frame = docTemplate != nullptr ? docTemplate->CreateChildFrame(doc, this) : nullptr;
+    if (frame == nullptr)
+        return false;
+
+    m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString());
+    if (m_pBrowserApp == nullptr)
+        return false;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pBrowserApp, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Layout();
+
+    // Page events, reflected as the view's own.
+    m_pBrowserApp->Bind(wxEVT_WEBVIEW_NAVIGATED, &CHtmlView::OnNavigated, this);
+    m_pBrowserApp->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CHtmlView::OnNewWindow, this);
+    m_pBrowserApp->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == m_pBrowserApp)
+            m_pBrowserApp = nullptr;
+        event.Skip();
+    });
+    ConnectNativeSignals();
+    return true;
+}
+
+void CHtmlView::ConnectNativeSignals()
+{
+    auto* native = static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend());
+    const guint create = g_signal_lookup("create", WEBKIT_TYPE_WEB_VIEW);
+    g_signal_handlers_disconnect_matched(native, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+                                         create, 0, nullptr, nullptr, m_pBrowserApp);
+    g_signal_connect(native, "create", G_CALLBACK(OnCreateWebView), nullptr);
+
+    // The address of the link under the pointer, for the status bar; the connection ends
+    // with the native view or with this object, whichever goes first.
+    auto* status = new StatusSink([this](const wxString& link) { ShowStatusText(link); });
+    m_statusSink = status;
+    g_signal_connect_data(native, "mouse-target-changed", G_CALLBACK(OnMouseTargetChanged), status,
+                          [](gpointer data, GClosure*) { delete static_cast<StatusSink*>(data); }, GConnectFlags(0));
+}
+
+bool CHtmlView::OnClose(bool deleteWindow)
+{
+    if (!wxView::OnClose(deleteWindow))
+        return false;
+    Activate(false);
+    if (deleteWindow && GetFrame() != nullptr) {
+        GetFrame()->Destroy();
+        SetFrame(nullptr);
+    }
+    return true;
+}
+
+void CHtmlView::OnChangeFilename()
+{
+    auto* doc = dynamic_cast<CDocument*>(GetDocument());
+    auto* frame = dynamic_cast<CMDIChildWndEx*>(GetFrame());
+    if (doc != nullptr && frame != nullptr)
+        frame->SetTitle(doc->GetFrameTitle(*this));
+}
+
+void CHtmlView::RunInitialUpdate()
+{
+    if (m_bInitialUpdateDone)
+        return;
+    m_bInitialUpdateDone = true;
+    OnInitialUpdate();
+}
+
+void CHtmlView::OnNavigateComplete2(const wxString&) {}
+
+void CHtmlView::Navigate2(const wxString& url)
+{
+    if (m_pBrowserApp != nullptr)
+        m_pBrowserApp->LoadURL(url);
+}
+
+void CHtmlView::OnNavigated(wxWebViewEvent& event)
+{
+    // Only the main frame's commits arrive here; WebKit reports none for subframes.
+    OnNavigateComplete2(event.GetURL());
+}
+
+void CHtmlView::OnNewWindow(wxWebViewEvent& event) { OpenInExternalBrowser(event.GetURL()); }
+
+void CHtmlView::ShowStatusText(const wxString& text)
+{
+    auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(m_pBrowserApp));
+    if (frame != nullptr && frame->GetStatusBar() != nullptr)
+        frame->SetStatusText(text.empty() ? LoadResourceString(AFX_IDS_IDLEMESSAGE) : text, 0);
+}
+
+void CHtmlView::OnFilePrint(wxCommandEvent&)
+{
+    if (m_pBrowserApp != nullptr)
+        m_pBrowserApp->Print();
+}
+
+void CHtmlView::OnEditCommand(wxCommandEvent& event)
+{
+    if (m_pBrowserApp == nullptr)
+        return;
+    switch (event.GetId()) {
+    case ID_EDIT_CUT: m_pBrowserApp->Cut(); break;
+    case ID_EDIT_COPY: m_pBrowserApp->Copy(); break;
+    default: m_pBrowserApp->Paste(); break;
+    }
+    m_editing.Invalidate();
+}
+
+void CHtmlView::OnUpdateEditCommand(wxUpdateUIEvent& event)
+{
+    m_editing.Refresh(m_pBrowserApp != nullptr ? m_pBrowserApp->GetNativeBackend() : nullptr);
+    event.Enable(m_editing.IsEnabled(EditCommandOf(event.GetId())));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/EditingCommandState.h"
+
+#include <wx/docview.h>
+
+class wxWebView;
+class wxWebViewEvent;
+
+/// A view whose window is one web browser (wxWebView on WebKitGTK) in a document window of
+/// its own. It reports every committed navigation as OnNavigateComplete2, handles Print, Cut,
+/// Copy and Paste, shows the address of the link under the pointer in the status bar, and
+/// hands pages' requests for new windows to the desktop's browser (http and https only).
+class CHtmlView : public wxView {
+public:
+    CHtmlView();
+    ~CHtmlView() override;
+
+    bool OnCreate(wxDocument* doc, long flags) override;
+    bool OnClose(bool deleteWindow) override;
+    void OnDraw(wxDC*) override {}
+    void OnChangeFilename() override;
+
+    /// Runs OnInitialUpdate, the first time only.
+    void RunInitialUpdate();
+    /// Called once, when the view's window is first shown with its document complete.
+    virtual void OnInitialUpdate() {}
+    /// Called for every committed main-frame navigation, with its address; does nothing here.
+    virtual void OnNavigateComplete2(const wxString& url);
+
+    /// Starts navigating to `url` (no flags, target frame, headers or post data); returns at once.
+    void Navigate2(const wxString& url);
+    /// The browser's AddressBar property; kept for callers, nothing depends on it.
+    void PutAddressBar(bool show) { m_bAddressBar = show; }
+
+    wxWebView* GetBrowser() const { return m_pBrowserApp; }
+
+protected:
+    wxWebView* m_pBrowserApp = nullptr;
+
+private:
+    void ConnectNativeSignals();
+    void ShowStatusText(const wxString& text);
+
+    void OnNavigated(wxWebViewEvent& event);
+    void OnNewWindow(wxWebViewEvent& event);
+    void OnFilePrint(wxCommandEvent& event);
+    void OnEditCommand(wxCommandEvent& event);
+    void OnUpdateEditCommand(wxUpdateUIEvent& event);
+
+    bool m_bAddressBar = false;
+    bool m_bInitialUpdateDone = false;
+    CEditingCommandState m_editing;
+    void* m_statusSink = nullptr;  // data of the native status-text connection
+
+    wxDECLARE_EVENT_TABLE();
+    wxDECLARE_ABSTRACT_CLASS(CHtmlView);
+};

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""The stand-in for both editions of the game's web site, served over HTTPS.
+
+Every request is logged as one line: monotonic time in nanoseconds (the clock that C++'s
+steady_clock reads on Linux), host, method, path with query, status. Pages report their load
+event with a request to /beacon, so the log also tells when a page finished loading.
+
+Usage: server.py --korean-host H --english-host H --cert F --key F --log F [--port 443]
+"""
+import argparse
+import html
+import http.server
+import ssl
+import sys
+import threading
+import time
+
+PAGE = """<!DOCTYPE html>
+<html lang="{lang}"><head><meta charset="utf-8"><title>{title}</title>
+<style>body{{font-family:sans-serif;margin:24px}} a{{display:inline-block;margin:4px 8px 4px 0}}</style>
+</head><body><h1 id="heading">{title}</h1>{body}
+<script>addEventListener('load', () => fetch('/beacon?loaded=' + encodeURIComponent(location.pathname + location.search)));</script>
+</body></html>"""
+
+
+def pages(ko, en):
+    """Path -> (language, title, body) for every page of the stand-in site."""
+    k, e = f"https://{ko}/ko/", f"https://{en}/en/"
+    common_links = lambda root, lang: (
+        f'<a id="news" href="{root}news/">{"소식" if lang == "ko" else "News"}</a>'
+        f'<a id="frames" href="{root}frames/">frames</a>'
+        f'<a id="delay" href="{root}delay/">delay</a>'
+        f'<a id="popups" href="{root}popups/">popups</a>')
+    return {
+        "/ko/game/": ("ko", "오르반테 게임", common_links(k, "ko") +
+                      f'<a id="only" href="{k}only-kr/">한국 전용</a>'
+                      f'<a id="search" href="{k}search/?back={k}game/">검색</a>'
+                      f'<a id="download" href="/download/orvante-sample.bin">내려받기</a>'
+                      '<p id="text">오르반테에 오신 것을 환영합니다.</p>'),
+        "/en/game/": ("en", "Orvante Game", common_links(e, "en") +
+                      f'<a id="only" href="{e}us-only/">US only</a>'
+                      f'<a id="search" href="{e}search/?back={e}game/">Search</a>'
+                      '<p id="text">Welcome to Orvante.</p>'),
+        "/ko/news/": ("ko", "오르반테 소식", f'<a id="back" href="{k}game/">게임</a><p>새 소식</p>'),
+        "/en/news/": ("en", "Orvante News", f'<a id="back" href="{e}game/">Game</a><p>Latest news</p>'),
+        "/ko/only-kr/": ("ko", "한국 전용", "<p>한국어판에만 있는 쪽입니다.</p>"),
+        "/en/us-only/": ("en", "US only", "<p>This page exists in the US edition only.</p>"),
+        "/ko/search/": ("ko", "검색", "<p>검색 결과</p>"),
+        "/en/search/": ("en", "Search", "<p>Search results</p>"),
+        "/ko/frames/": ("ko", "프레임", f'<iframe id="inner" src="{k}frame-inner/" width="400" height="120"></iframe>'),
+        "/en/frames/": ("en", "Frames", f'<iframe id="inner" src="{e}frame-inner/" width="400" height="120"></iframe>'),
+        "/ko/frame-inner/": ("ko", "안쪽 프레임", "<p>안쪽</p>"),
+        "/en/frame-inner/": ("en", "Inner frame", "<p>inner</p>"),
+        "/ko/delay/": ("ko", "잠시 후 이동", f"<script>setTimeout(() => location.href = '{k}news/', 1000)</script>"),
+        "/en/delay/": ("en", "Moving soon", f"<script>setTimeout(() => location.href = '{e}news/', 1000)</script>"),
+        "/ko/popups/": ("ko", "새 창", popups()),
+        "/en/popups/": ("en", "New windows", popups()),
+    }
+
+
+def popups():
+    """Links and a script that ask for new windows, with every kind of address."""
+    targets = {"http": "http://example.org/from-http", "https": "https://example.org/from-https",
+               "javascript": "javascript:alert(1)", "data": "data:text/html,<p>x</p>",
+               "file": "file:///etc/passwd", "about": "about:blank", "custom": "orvante-test:open"}
+    links = "".join(f'<a id="blank-{n}" target="_blank" href="{html.escape(u)}">{n}</a>' for n, u in targets.items())
+    buttons = "".join(
+        f'<button id="open-{n}" onclick="window.open({html.escape(repr(u))})">{n}</button>' for n, u in targets.items())
+    return f"<div>{links}</div><div>{buttons}</div>"
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "OrvanteStandIn/1.0"
+
+    def log_message(self, *args):
+        pass  # the request log below replaces the default one
+
+    def record(self, status):
+        line = f"{time.monotonic_ns()} {self.headers.get('Host', '-')} {self.command} {self.path} {status}\n"
+        with self.server.log_lock:
+            self.server.log.write(line)
+            self.server.log.flush()
+
+    def send(self, status, body, content_type="text/html; charset=utf-8", extra=()):
+        self.record(status)
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cache-Control", "no-store")
+        for name, value in extra:
+            self.send_header(name, value)
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
+    def do_GET(self):
+        path, _, _query = self.path.partition("?")
+        if path == "/beacon":
+            return self.send(204, b"")
+        if path.startswith("/download/"):
+            return self.send(200, b"ORVANTE sample download\n" * 64, "application/octet-stream",
+                             [("Content-Disposition", 'attachment; filename="orvante-sample.bin"')])
+        page = self.server.pages.get(path)
+        if page is None:
+            return self.send(404, PAGE.format(lang="en", title="404", body="<p>Not found</p>").encode())
+        lang, title, body = page
+        self.send(200, PAGE.format(lang=lang, title=html.escape(title), body=body).encode())
+
+    do_HEAD = do_GET
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--korean-host", required=True)
+    parser.add_argument("--english-host", required=True)
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--port", type=int, default=443)
+    args = parser.parse_args()
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    server.daemon_threads = True
+    server.pages = pages(args.korean_host, args.english_host)
+    server.log = open(args.log, "a", encoding="utf-8")
+    server.log_lock = threading.Lock()
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(args.cert, args.key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    print("ready", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    sys.exit(0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,68 @@
+#include "BrowserFixture.h"
+
+#include "GuiTest.h"
+#include "StandInSite.h"
+#include "TestApplication.h"
+
+#include "browser/ChildFrame.h"
+#include "browser/ORVANTEDoc.h"
+#include "browser/ORVANTEView.h"
+#include "platform/MultiDocTemplate.h"
+#include "platform/ResourceLoader.h"
+#include "res/Resource.h"
+
+#include <wx/uri.h>
+#include <wx/webview.h>
+
+void BrowserFixture::SetUp()
+{
+    m_manager = std::make_unique<CDocManager>();
+    new CMultiDocTemplate(m_manager.get(), IDR_BROWSER_DOC, wxCLASSINFO(CORVANTEDoc), wxCLASSINFO(CChildFrame),
+                          wxCLASSINFO(CORVANTEView));
+    m_host = std::make_unique<CDocumentPairingHost>(*m_manager);
+    m_pairing = std::make_unique<CEditionPairing>(*m_host);
+    TestApplication::Get().SetPairing(m_pairing.get());
+
+    m_frame = new wxDocParentFrameAny<wxAuiMDIParentFrame>(m_manager.get(), nullptr, wxID_ANY, "ORVANTE",
+                                                           wxPoint(0, 0), wxSize(1200, 900));
+    m_frame->SetWindowMenu(nullptr);
+    m_frame->SetMenuBar(LoadMenuBar(IDR_MAIN_FRAME));
+    m_frame->CreateStatusBar();
+    m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewDocument(); }, ID_FILE_NEW);
+    wxTheApp->SetTopWindow(m_frame);
+    m_frame->Show();
+    ASSERT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen(); }));
+}
+
+void BrowserFixture::TearDown()
+{
+    if (m_manager)
+        m_manager->CloseDocuments(true);
+    if (m_frame != nullptr)
+        m_frame->Destroy();
+    PumpEvents(std::chrono::milliseconds(50));
+    TestApplication::Get().SetPairing(nullptr);
+}
+
+wxDocument* BrowserFixture::NewDocument() { return m_manager->CreateDocument(wxString(), wxDOC_NEW); }
+
+CORVANTEView& BrowserFixture::ViewOf(wxDocument* doc) { return *dynamic_cast<CORVANTEView*>(doc->GetFirstView()); }
+
+bool BrowserFixture::WaitForUrl(CORVANTEView& view, const wxString& url)
+{
+    return WaitUntil([&] { return view.GetBrowser()->GetCurrentURL() == url && !view.GetBrowser()->IsBusy(); },
+                     std::chrono::seconds(20));
+}
+
+bool BrowserFixture::WaitForPage(CORVANTEView& view, const wxString& url)
+{
+    if (!WaitForUrl(view, url))
+        return false;
+    // Every page of the stand-in site reports its load event with a request of its own.
+    const wxURI uri(url);
+    const wxString page = uri.GetPath() + (uri.HasQuery() ? "?" + uri.GetQuery() : wxString());
+    wxString encoded;
+    for (const wxUniChar c : page)
+        encoded += (wxIsalnum(c) || wxString("-_.!~*'()").Contains(c)) ? wxString(c) : wxString::Format("%%%02X", static_cast<int>(c.GetValue()));
+    return StandInSite::WaitForRequest(uri.GetServer(), "/beacon?loaded=" + encoded) >= 0;
+}

@@ -1,0 +1,214 @@
+#include "BrowserFixture.h"
+
+#include "GuiTest.h"
+#include "StandInSite.h"
+
+#include "browser/ORVANTEView.h"
+#include "pairing/SiteHosts.h"
+#include "res/Resource.h"
+
+#include <webkit2/webkit2.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/tokenzr.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/webview.h>
+
+#include <cstdlib>
+
+namespace {
+
+const std::wstring kKoreanRoot = GetEditionRoot(SiteEdition::Korean);
+
+// Centre of the page element `id` in screen coordinates, once the page has laid it out.
+wxPoint ElementCentre(CORVANTEView& view, const wxString& id)
+{
+    wxString result;
+    const wxString script = "(function(){const r=document.getElementById('" + id +
+                            "').getBoundingClientRect();return Math.round(r.left+r.width/2)+','+Math.round(r.top+r.height/2);})()";
+    if (!WaitUntil([&] { return view.GetBrowser()->RunScript(script, &result); }, std::chrono::seconds(10)))
+        return wxDefaultPosition;
+    long x = 0, y = 0;
+    result.BeforeFirst(',').ToLong(&x);
+    result.AfterFirst(',').ToLong(&y);
+    return view.GetBrowser()->GetScreenPosition() + wxPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+void Click(const wxPoint& at, int button = wxMOUSE_BTN_LEFT)
+{
+    wxUIActionSimulator input;
+    input.MouseMove(at);
+    PumpEvents(std::chrono::milliseconds(100));
+    input.MouseClick(button);
+    PumpEvents(std::chrono::milliseconds(100));
+}
+
+// A stand-in for the desktop's browser launcher: it records each address it is given.
+class FakeLauncher {
+public:
+    FakeLauncher()
+    {
+        char folder[] = "/tmp/orvante-launcher-XXXXXX";
+        m_folder = wxString::FromUTF8(mkdtemp(folder));
+        m_record = m_folder + "/opened";
+        wxFFile script(m_folder + "/xdg-open", "w");
+        script.Write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + m_record + "'\n");
+        script.Close();
+        wxExecute(wxString::Format("chmod +x %s/xdg-open", m_folder), wxEXEC_SYNC);
+        wxGetEnv("PATH", &m_path);
+        wxSetEnv("PATH", m_folder + ":" + m_path);
+    }
+    ~FakeLauncher()
+    {
+        wxSetEnv("PATH", m_path);
+        wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    wxArrayString Opened() const
+    {
+        wxString content;
+        if (wxFileExists(m_record))
+            wxFFile(m_record).ReadAll(&content);
+        return wxStringTokenize(content, "\n");
+    }
+
+private:
+    wxString m_folder, m_record, m_path;
+};
+
+using BrowserViewTest = BrowserFixture;
+
+TEST_F(BrowserViewTest, ACompletedNavigationIsMirroredIntoTheOtherEdition)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& korean = ViewOf(NewDocument());
+    CORVANTEView& english = ViewOf(NewDocument());
+    // Arm only once both start pages are done, so that neither start page is mirrored.
+    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
+    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
+    PumpEvents(std::chrono::milliseconds(200));
+    m_pairing->OnMirrorArmDue();
+
+    const int before = StandInSite::RequestCount();
+    korean.Navigate2(kKoreanRoot + L"news/");
+    EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/news/", before), 0);
+    EXPECT_TRUE(WaitForUrl(english, GetEditionRoot(SiteEdition::English) + L"news/"));
+    // The English view's completion was the echo: the Korean view stays where it is.
+    PumpEvents(std::chrono::milliseconds(300));
+    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), kKoreanRoot + L"news/");
+    EXPECT_EQ(m_pairing->KoreanEcho(), 0);
+    EXPECT_EQ(m_pairing->EnglishEcho(), 0);
+}
+
+TEST_F(BrowserViewTest, NewWindowRequestsReachTheDesktopBrowserForHttpAddressesOnly)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOf(NewDocument());
+    view.Navigate2(kKoreanRoot + L"popups/");
+    ASSERT_TRUE(WaitForPage(view, kKoreanRoot + L"popups/"));
+
+    // window.open() from a click: WebKit's "create" signal, which wx's own handler turns into an abort.
+    for (const char* kind : {"javascript", "data", "file", "about", "custom", "https"})
+        Click(ElementCentre(view, wxString("open-") + kind));
+    // Links with target="_blank".
+    for (const char* kind : {"javascript", "data", "custom", "http"})
+        Click(ElementCentre(view, wxString("blank-") + kind));
+
+    EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() >= 2; }, std::chrono::seconds(5)));
+    PumpEvents(std::chrono::milliseconds(500));
+    const wxArrayString opened = launcher.Opened();
+    ASSERT_EQ(opened.size(), 2u) << opened.size();
+    EXPECT_EQ(opened[0], wxString("https://example.org/from-https"));
+    EXPECT_EQ(opened[1], wxString("http://example.org/from-http"));
+    EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), kKoreanRoot + L"popups/");
+}
+
+TEST_F(BrowserViewTest, TheContextMenusNewWindowItemKeepsTheProcessAlive)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+
+    // Choose "Open Link in New Window" from the menu the right click brings up.
+    auto* native = static_cast<WebKitWebView*>(view.GetBrowser()->GetNativeBackend());
+    GAction* openInNewWindow = nullptr;
+    auto find = +[](WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer found) {
+        for (GList* item = webkit_context_menu_get_items(menu); item != nullptr; item = item->next) {
+            auto* entry = static_cast<WebKitContextMenuItem*>(item->data);
+            if (webkit_context_menu_item_get_stock_action(entry) == WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW)
+                *static_cast<GAction**>(found) = G_ACTION(g_object_ref(webkit_context_menu_item_get_gaction(entry)));
+        }
+        return FALSE;  // the menu shows as usual
+    };
+    const gulong handler = g_signal_connect(native, "context-menu", G_CALLBACK(find), &openInNewWindow);
+    Click(ElementCentre(view, "news"), wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(WaitUntil([&] { return openInNewWindow != nullptr; }, std::chrono::seconds(5)));
+    PumpEvents(std::chrono::milliseconds(300));
+    g_action_activate(openInNewWindow, nullptr);
+    g_object_unref(openInNewWindow);
+    g_signal_handler_disconnect(native, handler);
+    EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }, std::chrono::seconds(5)));
+    ASSERT_EQ(launcher.Opened().size(), 1u);
+    EXPECT_EQ(launcher.Opened()[0], kKoreanRoot + L"news/");
+}
+
+TEST_F(BrowserViewTest, CopyIsEnabledOnlyWithASelection)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    auto copyEnabled = [&] {
+        wxUpdateUIEvent update(ID_EDIT_COPY);
+        view.ProcessEvent(update);
+        return update.GetEnabled();
+    };
+    // Give the page time to answer; with nothing selected it keeps saying no.
+    PumpEvents(std::chrono::milliseconds(600));
+    EXPECT_FALSE(copyEnabled());
+    PumpEvents(std::chrono::milliseconds(600));
+    EXPECT_FALSE(copyEnabled());
+
+    ASSERT_TRUE(view.GetBrowser()->RunScript(
+        "window.getSelection().selectAllChildren(document.getElementById('text')); 'ok'"));
+    EXPECT_TRUE(WaitUntil(copyEnabled, std::chrono::seconds(5)));
+}
+
+TEST_F(BrowserViewTest, TheStatusBarShowsTheLinkUnderThePointer)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    wxUIActionSimulator input;
+    const wxPoint link = ElementCentre(view, "news");
+    input.MouseMove(link - wxPoint(3, 3));
+    PumpEvents(std::chrono::milliseconds(100));
+    input.MouseMove(link);
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetStatusBar()->GetStatusText(0) == kKoreanRoot + L"news/"; },
+                          std::chrono::seconds(5)));
+    input.MouseMove(view.GetBrowser()->GetScreenPosition() + wxPoint(600, 500));
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetStatusBar()->GetStatusText(0) == wxString(L"준비"); },
+                          std::chrono::seconds(5)));
+}
+
+// Leaves build/screenshots/two-editions.png to be looked at.
+TEST_F(BrowserViewTest, ScreenshotOfBothEditionsSideBySide)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& korean = ViewOf(NewDocument());
+    CORVANTEView& english = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
+    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
+    wxAuiNotebook* tabs = m_frame->GetNotebook();
+    tabs->Split(static_cast<std::size_t>(tabs->GetPageIndex(english.GetFrame())), wxRIGHT);
+    PumpEvents(std::chrono::milliseconds(500));
+    EXPECT_GT(english.GetBrowser()->GetScreenPosition().x, korean.GetBrowser()->GetScreenPosition().x + 300);
+    SaveScreenshot("two-editions");
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "BrowserFixture.h"
+
+#include "GuiTest.h"
+#include "MessageBoxWatcher.h"
+#include "StandInSite.h"
+
+#include "browser/ORVANTEDoc.h"
+#include "browser/ORVANTEView.h"
+#include "pairing/SiteHosts.h"
+#include "res/Resource.h"
+
+#include <wx/aui/tabmdi.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/ffile.h>
+#include <wx/webview.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+wxString TabTitle(CORVANTEView& view)
+{
+    auto* frame = dynamic_cast<wxAuiMDIChildFrame*>(view.GetFrame());
+    return frame != nullptr ? frame->GetTitle() : wxString();
+}
+
+wxString MakeTempFolder()
+{
+    char folder[] = "/tmp/orvante-docs-XXXXXX";
+    return wxString::FromUTF8(mkdtemp(folder));
+}
+
+void WriteFile(const wxString& path, const char* content)
+{
+    wxFFile file(path, "wb");
+    file.Write(content, std::strlen(content));
+}
+
+wxString ReadFile(const wxString& path)
+{
+    wxString content;
+    wxFFile(path, "rb").ReadAll(&content);
+    return content;
+}
+
+using DocumentTest = BrowserFixture;
+
+TEST_F(DocumentTest, FirstViewIsKoreanTitledAndRequestsTheKoreanStartPage)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    wxDocument* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CORVANTEView& view = ViewOf(doc);
+    EXPECT_EQ(view.m_bKoreanEdition, 1);
+    EXPECT_EQ(doc->GetTitle(), wxString(L"오르반테"));
+    EXPECT_EQ(TabTitle(view), wxString(L"오르반테"));
+    EXPECT_TRUE(doc->GetFilename().empty());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/game/"), 0);
+    EXPECT_TRUE(WaitForUrl(view, GetStartPage(SiteEdition::Korean)));
+}
+
+TEST_F(DocumentTest, LaterViewsAreEnglishAndTitledOrvante)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    NewDocument();
+    wxDocument* second = NewDocument();
+    CORVANTEView& view = ViewOf(second);
+    EXPECT_EQ(view.m_bKoreanEdition, 0);
+    EXPECT_EQ(second->GetTitle(), wxString("Orvante"));
+    EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/game/"), 0);
+    EXPECT_TRUE(WaitForUrl(view, GetStartPage(SiteEdition::English)));
+
+    // The title stays when the page changes.
+    view.Navigate2(GetEditionRoot(SiteEdition::English) + L"news/");
+    EXPECT_TRUE(WaitForUrl(view, GetEditionRoot(SiteEdition::English) + L"news/"));
+    EXPECT_EQ(TabTitle(view), wxString("Orvante"));
+}
+
+TEST_F(DocumentTest, NewWindowOnTheKoreanDocumentAddsAnEnglishViewAndNumbersTheFrames)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    wxDocument* doc = NewDocument();
+    CORVANTEView& korean = ViewOf(doc);
+    ASSERT_TRUE(WaitForUrl(korean, GetStartPage(SiteEdition::Korean)));
+
+    wxCommandEvent command(wxEVT_MENU, ID_WINDOW_NEW);
+    m_frame->ProcessWindowEvent(command);
+    ASSERT_EQ(doc->GetViewsVector().size(), 2u);
+    auto& added = *dynamic_cast<CORVANTEView*>(doc->GetViewsVector()[1]);
+    EXPECT_EQ(added.m_bKoreanEdition, 0);
+    EXPECT_EQ(doc->GetTitle(), wxString("Orvante"));
+    EXPECT_EQ(TabTitle(korean), wxString("Orvante:1"));
+    EXPECT_EQ(TabTitle(added), wxString("Orvante:2"));
+    EXPECT_TRUE(WaitForUrl(added, GetStartPage(SiteEdition::English)));
+    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), wxString(GetStartPage(SiteEdition::Korean)));
+
+    // Closing one window drops the numbers again.
+    added.GetFrame()->Close();
+    EXPECT_TRUE(WaitUntil([&] { return doc->GetViewsVector().size() == 1; }));
+    EXPECT_EQ(TabTitle(korean), wxString("Orvante"));
+}
+
+TEST_F(DocumentTest, SavingWritesAnEmptyFileAndTheTabShowsItsName)
+{
+    const wxString folder = MakeTempFolder();
+    const wxString path = folder + "/saved.orv";
+    WriteFile(path, "previous content");
+    wxDocument* doc = NewDocument();
+    auto* orvante = dynamic_cast<CORVANTEDoc*>(doc);
+    MessageBoxWatcher boxes;
+    ASSERT_TRUE(orvante->SaveToFile(path));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(wxFileName::GetSize(path), 0);
+    EXPECT_EQ(doc->GetFilename(), path);
+    EXPECT_EQ(TabTitle(ViewOf(doc)), wxString("saved.orv"));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(m_manager->GetFileHistory()->GetHistoryFile(0), path);
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+TEST_F(DocumentTest, AFailedSaveSaysSoInKoreanAndLeavesTheExistingFileIntact)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "making a read-only file system needs root";
+    const wxString folder = MakeTempFolder();
+    ASSERT_EQ(mount("tmpfs", folder.fn_str(), "tmpfs", 0, "size=64k"), 0);
+    const wxString path = folder + "/kept.orv";
+    WriteFile(path, "keep me");
+    ASSERT_EQ(mount(nullptr, folder.fn_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    auto* doc = dynamic_cast<CORVANTEDoc*>(NewDocument());
+    {
+        MessageBoxWatcher boxes;
+        EXPECT_FALSE(doc->SaveToFile(path));
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_TRUE(boxes.Texts()[0].Contains(L"파일에 문서를 저장하지 못했습니다.")) << boxes.Texts()[0];
+    }
+    EXPECT_EQ(ReadFile(path), wxString("keep me"));
+    EXPECT_EQ(doc->GetTitle(), wxString(L"오르반테"));
+    umount(folder.fn_str());
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+TEST_F(DocumentTest, OpeningAnyFileGivesADocumentWithTheEditionTitleAndReadsNothing)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const wxString folder = MakeTempFolder();
+    const wxString path = folder + "/some.txt";
+    WriteFile(path, "anything at all");
+    wxDocument* doc = m_manager->CreateDocument(path, 0);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetFilename(), path);
+    EXPECT_EQ(doc->GetTitle(), wxString(L"오르반테"));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(ReadFile(path), wxString("anything at all"));
+    EXPECT_EQ(m_manager->GetFileHistory()->GetHistoryFile(0), path);
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/game/"), 0);
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+TEST_F(DocumentTest, OpeningAMissingFileSaysSoAndMakesNoDocument)
+{
+    MessageBoxWatcher boxes;
+    EXPECT_EQ(m_manager->CreateDocument("/nonexistent/orvante.txt", 0), nullptr);
+    EXPECT_TRUE(m_manager->GetDocumentsVector().empty());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(boxes.Texts()[0].Contains(L"파일을 열 수 없습니다")) << boxes.Texts()[0];
+
+    // A folder opens for reading, but is no document either.
+    EXPECT_EQ(m_manager->CreateDocument("/tmp", 0), nullptr);
+    EXPECT_EQ(boxes.Texts().size(), 2u);
+}
+
+TEST_F(DocumentTest, ClosingNeverAsks)
+{
+    NewDocument();
+    NewDocument();
+    MessageBoxWatcher boxes;
+    for (int i = 0; i < 2; ++i) {
+        wxCommandEvent close(wxEVT_MENU, ID_FILE_CLOSE);
+        m_frame->ProcessWindowEvent(close);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().empty(); }));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "TestApplication.h"
+
+wxApp* CreateTestApplication() { return new TestApplication; }

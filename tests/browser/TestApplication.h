@@ -1,0 +1,17 @@
+#pragma once
+
+#include "browser/IPairingApp.h"
+
+#include <wx/app.h>
+
+/// The application object of the browser tests: it lends each test's pairing state to the views.
+class TestApplication : public wxApp, public IPairingApp {
+public:
+    static TestApplication& Get() { return *static_cast<TestApplication*>(wxTheApp); }
+
+    void SetPairing(CEditionPairing* pairing) { m_pairing = pairing; }
+    CEditionPairing& GetEditionPairing() override { return *m_pairing; }
+
+private:
+    CEditionPairing* m_pairing = nullptr;
+};

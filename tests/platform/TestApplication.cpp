@@ -1,0 +1,3 @@
+#include <wx/app.h>
+
+wxApp* CreateTestApplication() { return new wxApp; }

@@ -1,0 +1,31 @@
+#include "MessageBoxWatcher.h"
+
+#include <gtk/gtk.h>
+
+MessageBoxWatcher::MessageBoxWatcher()
+{
+    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
+    m_timer.Start(50);
+}
+
+MessageBoxWatcher::~MessageBoxWatcher() { m_timer.Stop(); }
+
+void MessageBoxWatcher::Poll()
+{
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next) {
+        if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data)))
+            continue;
+        gchar* primary = nullptr;
+        gchar* secondary = nullptr;
+        g_object_get(item->data, "text", &primary, "secondary-text", &secondary, nullptr);
+        wxString text = wxString::FromUTF8(primary != nullptr ? primary : "");
+        if (secondary != nullptr && *secondary != '\0')
+            text += "\n" + wxString::FromUTF8(secondary);
+        g_free(primary);
+        g_free(secondary);
+        m_texts.push_back(text);
+        gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_OK);
+    }
+    g_list_free(windows);
+}
