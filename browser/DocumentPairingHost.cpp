@@ -7,11 +7,21 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
-std::size_t CDocumentPairingHost::GetDocumentCount() const { return m_manager.GetFirstTemplateDocuments().size(); }
+namespace {
+
+std::vector<wxDocument*> Documents()
+{
+    auto* manager = dynamic_cast<CDocManager*>(wxDocManager::GetDocumentManager());
+    return manager != nullptr ? manager->GetFirstTemplateDocuments() : std::vector<wxDocument*>();
+}
+
+}  // namespace
+
+std::size_t CDocumentPairingHost::GetDocumentCount() const { return Documents().size(); }
 
 IPairedView* CDocumentPairingHost::GetFirstView(std::size_t index) const
 {
-    const std::vector<wxDocument*> documents = m_manager.GetFirstTemplateDocuments();
+    const std::vector<wxDocument*> documents = Documents();
     if (index >= documents.size())
         return nullptr;
     return dynamic_cast<CORVANTEView*>(documents[index]->GetFirstView());

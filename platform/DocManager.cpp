@@ -5,6 +5,7 @@
 #include "res/Resource.h"
 
 #include <gtk/gtk.h>
+#include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 
@@ -68,6 +69,35 @@ wxView* CDocManager::CreateWindowOnActiveDocument()
     if (auto* html = dynamic_cast<CHtmlView*>(view))
         html->RunInitialUpdate();
     return view;
+}
+
+namespace {
+
+constexpr char kRecentFiles[] = "/Recent File List/File";
+
+}  // namespace
+
+void CDocManager::LoadRecentFileList(wxConfigBase& config)
+{
+    wxFileHistory* history = GetFileHistory();
+    // Added from the oldest, so that File1 ends up first.
+    for (int i = static_cast<int>(history->GetMaxFiles()); i >= 1; --i) {
+        wxString file;
+        if (config.Read(wxString::Format("%s%d", kRecentFiles, i), &file) && !file.empty())
+            history->AddFileToHistory(file);
+    }
+}
+
+void CDocManager::SaveRecentFileList(wxConfigBase& config)
+{
+    wxFileHistory* history = GetFileHistory();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(history->GetMaxFiles()); ++i) {
+        const wxString key = wxString::Format("%s%zu", kRecentFiles, i + 1);
+        if (i < history->GetCount())
+            config.Write(key, history->GetHistoryFile(i));
+        else
+            config.DeleteEntry(key, false);
+    }
 }
 
 std::vector<wxDocument*> CDocManager::GetFirstTemplateDocuments() const

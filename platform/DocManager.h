@@ -2,6 +2,8 @@
 
 #include <wx/docview.h>
 
+class wxConfigBase;
+
 /// The document manager: after creating a document it runs the initial update of its view,
 /// names new documents after their type ("ORVANTE1", "ORVANTE2"...), keeps a recent-file list
 /// of four that it also reports to the desktop, and handles the document commands Close, Save,
@@ -17,6 +19,11 @@ public:
 
     /// Opens one more window, with a new view, on the active document; the New Window command.
     wxView* CreateWindowOnActiveDocument();
+
+    /// The recent-file list from, and back to, the profile's "Recent File List" ("File1" is
+    /// the most recent).
+    void LoadRecentFileList(wxConfigBase& config);
+    void SaveRecentFileList(wxConfigBase& config);
 
     /// Documents of the first template, in the order they were created.
     std::vector<wxDocument*> GetFirstTemplateDocuments() const;

@@ -33,6 +33,10 @@ public:
     /// The browser's AddressBar property; kept for callers, nothing depends on it.
     void PutAddressBar(bool show) { m_bAddressBar = show; }
 
+    /// Waits for the page to load, then prints it without a dialog, on `printer` or the
+    /// default printer when empty; false when either failed.
+    bool PrintSilently(const wxString& printer);
+
     wxWebView* GetBrowser() const { return m_pBrowserApp; }
 
 protected:

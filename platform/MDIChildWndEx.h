@@ -5,5 +5,9 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
-/// A document window shown as a tab of the main frame.
-using CMDIChildWndEx = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
+/// A document window shown as a tab of the main frame; the main frame's title follows the
+/// title of the active one.
+class CMDIChildWndEx : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame> {
+public:
+    void SetTitle(const wxString& title) override;
+};

@@ -1,6 +1,5 @@
 #include "platform/ResourceLoader.h"
 
-#include "res/AcceleratorResource.h"
 #include "res/ImageResource.h"
 #include "res/MenuResource.h"
 #include "res/StringTable.h"
@@ -11,7 +10,7 @@
 #include <wx/menu.h>
 #include <wx/mstream.h>
 #include <wx/settings.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
 
 namespace {
 
@@ -34,32 +33,10 @@ wxMenu* BuildMenu(const std::vector<MenuNode>& nodes)
         else if (node.IsSubmenu())
             menu->AppendSubMenu(BuildMenu(node.items), node.text);
         else
-            menu->Append(node.command, node.text, GetCommandPrompt(node.command));
+            menu->Append(node.command, node.text, GetCommandPrompt(node.command),
+                         node.checkable ? wxITEM_CHECK : wxITEM_NORMAL);
     }
     return menu;
-}
-
-int ToWxModifiers(int modifiers)
-{
-    int flags = wxACCEL_NORMAL;
-    if (modifiers & AcceleratorEntry::Ctrl)
-        flags |= wxACCEL_CTRL;
-    if (modifiers & AcceleratorEntry::Shift)
-        flags |= wxACCEL_SHIFT;
-    if (modifiers & AcceleratorEntry::Alt)
-        flags |= wxACCEL_ALT;
-    return flags;
-}
-
-int ToWxKey(int virtualKey)
-{
-    switch (virtualKey) {
-    case AcceleratorEntry::VK_BACK: return WXK_BACK;
-    case AcceleratorEntry::VK_INSERT: return WXK_INSERT;
-    case AcceleratorEntry::VK_DELETE: return WXK_DELETE;
-    case AcceleratorEntry::VK_F6: return WXK_F6;
-    default: return virtualKey;  // letters share their codes
-    }
 }
 
 }  // namespace
@@ -81,16 +58,6 @@ wxMenuBar* LoadMenuBar(int id)
     return bar;
 }
 
-wxAcceleratorTable LoadAcceleratorTable(int id)
-{
-    std::vector<wxAcceleratorEntry> entries;
-    for (const AcceleratorEntry& e : GetAcceleratorResource(id))
-        entries.emplace_back(ToWxModifiers(e.modifiers), ToWxKey(e.virtualKey), e.command);
-    if (entries.empty())
-        return {};
-    return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
-}
-
 wxBitmap LoadToolbarBitmap(int id)
 {
     wxImage image = DecodeImage(FindBitmapResource(id), wxBITMAP_TYPE_BMP);
@@ -101,7 +68,7 @@ wxBitmap LoadToolbarBitmap(int id)
     return wxBitmap(image);
 }
 
-bool LoadToolBar(wxToolBar& toolBar, int id)
+bool LoadToolBar(wxAuiToolBar& toolBar, int id)
 {
     const ToolbarResource& resource = GetToolbarResource(id);
     const wxBitmap strip = LoadToolbarBitmap(id);
@@ -121,7 +88,7 @@ bool LoadToolBar(wxToolBar& toolBar, int id)
         if (cell.GetRight() >= strip.GetWidth())
             return false;
         toolBar.AddTool(command, wxString(), strip.GetSubBitmap(cell), wxNullBitmap, wxITEM_NORMAL,
-                        GetCommandTooltip(command), GetCommandPrompt(command));
+                        GetCommandTooltip(command), GetCommandPrompt(command), nullptr);
     }
     return toolBar.Realize();
 }

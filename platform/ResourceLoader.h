@@ -1,12 +1,11 @@
 #pragma once
 
-#include <wx/accel.h>
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 #include <wx/string.h>
 
 class wxMenuBar;
-class wxToolBar;
+class wxAuiToolBar;
 
 // Turns the resource tables of res/ into wx objects. Every text is wide, so Korean survives
 // whatever the C locale's encoding.
@@ -17,12 +16,9 @@ wxString LoadResourceString(int id);
 /// A new menu bar built from menu resource `id`; the caller owns it. Null when unknown.
 wxMenuBar* LoadMenuBar(int id);
 
-/// The accelerator table `id` in wx terms; invalid when unknown.
-wxAcceleratorTable LoadAcceleratorTable(int id);
-
 /// Adds the buttons and separators of toolbar resource `id`, with images cut from bitmap
 /// resource `id`, tooltips and status prompts from the string table. False when any is missing.
-bool LoadToolBar(wxToolBar& toolBar, int id);
+bool LoadToolBar(wxAuiToolBar& toolBar, int id);
 
 /// Bitmap resource `id` with its light-grey background replaced by the button face colour.
 wxBitmap LoadToolbarBitmap(int id);

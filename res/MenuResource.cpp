@@ -4,25 +4,27 @@
 
 namespace {
 
-MenuNode Item(int command, const wchar_t* text) { return {command, text, {}}; }
+MenuNode Item(int command, const wchar_t* text) { return {command, text, {}, false}; }
+MenuNode CheckItem(int command, const wchar_t* text) { return {command, text, {}, true}; }
 MenuNode Separator() { return {}; }
-MenuNode Submenu(const wchar_t* text, std::vector<MenuNode> items) { return {0, text, std::move(items)}; }
+MenuNode Submenu(const wchar_t* text, std::vector<MenuNode> items) { return {0, text, std::move(items), false}; }
 
-// Both frame menus share the View and Help menus.
+// Both frame menus share the View and Help menus. The View menu's items carry check marks
+// that their update handlers set.
 MenuNode ViewMenu()
 {
     return Submenu(L"보기(&V)",
-                   {Item(ID_VIEW_TOOLBAR, L"도구 모음(&T)"), Item(ID_VIEW_STATUS_BAR, L"상태 표시줄(&S)"),
+                   {CheckItem(ID_VIEW_TOOLBAR, L"도구 모음(&T)"), CheckItem(ID_VIEW_STATUS_BAR, L"상태 표시줄(&S)"),
                     Submenu(L"응용 프로그램 모양(&A)",
-                            {Item(ID_LOOK_WIN2000, L"Windows 2000(&2)"), Item(ID_LOOK_OFFICEXP, L"Office XP(&X)"),
-                             Item(ID_LOOK_WINXP, L"Windows XP(&W)"), Item(ID_LOOK_OFFICE2003, L"Office 2003(&3)"),
-                             Item(ID_LOOK_VS2005, L"Visual Studio 200&5"),
-                             Item(ID_LOOK_VS2008, L"Visual Studio 200&8"),
+                            {CheckItem(ID_LOOK_WIN2000, L"Windows 2000(&2)"), CheckItem(ID_LOOK_OFFICEXP, L"Office XP(&X)"),
+                             CheckItem(ID_LOOK_WINXP, L"Windows XP(&W)"), CheckItem(ID_LOOK_OFFICE2003, L"Office 2003(&3)"),
+                             CheckItem(ID_LOOK_VS2005, L"Visual Studio 200&5"),
+                             CheckItem(ID_LOOK_VS2008, L"Visual Studio 200&8"),
                              Submenu(L"Office 2007(&7)",
-                                     {Item(ID_LOOK_OFFICE2007_BLUE, L"파랑 스타일(&B)"),
-                                      Item(ID_LOOK_OFFICE2007_BLACK, L"검정 스타일(&L)"),
-                                      Item(ID_LOOK_OFFICE2007_SILVER, L"은색 스타일(&S)"),
-                                      Item(ID_LOOK_OFFICE2007_AQUA, L"바다색 스타일(&A)")})})});
+                                     {CheckItem(ID_LOOK_OFFICE2007_BLUE, L"파랑 스타일(&B)"),
+                                      CheckItem(ID_LOOK_OFFICE2007_BLACK, L"검정 스타일(&L)"),
+                                      CheckItem(ID_LOOK_OFFICE2007_SILVER, L"은색 스타일(&S)"),
+                                      CheckItem(ID_LOOK_OFFICE2007_AQUA, L"바다색 스타일(&A)")})})});
 }
 
 MenuNode HelpMenu() { return Submenu(L"도움말(&H)", {Item(ID_APP_ABOUT, L"ORVANTE 정보(&A)...")}); }

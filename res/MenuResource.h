@@ -7,6 +7,7 @@ struct MenuNode {
     int command = 0;               ///< command identifier of an item; 0 for separators and submenus
     const wchar_t* text = nullptr; ///< null for a separator; mnemonics and "\t" accelerator text included
     std::vector<MenuNode> items;   ///< the submenu's entries; empty for items and separators
+    bool checkable = false;        ///< the item can carry a check mark (it starts without one)
 
     bool IsSeparator() const { return text == nullptr; }
     bool IsSubmenu() const { return !items.empty(); }

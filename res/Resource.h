@@ -93,6 +93,10 @@
 #define AFX_IDS_SCTASKLIST 0xEF13
 #define AFX_IDS_MDICHILD 0xEF1F
 
+// Platform strings the program shows itself.
+#define IDS_ACTIVE_FILES 17043
+#define AFX_IDP_FAILED_TO_CREATE_DOC 0xF104
+
 // Dialog controls.
 #define IDOK 1
 #define IDC_STATIC (-1)

@@ -17,6 +17,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_OLE_INIT_FAILED, L"OLE를 초기화할 수 없습니다. OLE 라이브러리 버전이 올바른지 확인하십시오."},
     {IDR_MAIN_FRAME, L"ORVANTE"},
     {IDR_BROWSER_DOC, L"\nORVANTE\nORVANTE\n\n\nORVANTE.Document\nORVANTE.Document"},
+    {IDS_ACTIVE_FILES, L"활성 파일"},
     {AFX_IDS_APP_TITLE, L"ORVANTE"},
     {AFX_IDS_IDLEMESSAGE, L"준비"},
     {ID_FILE_NEW, L"새 문서를 만듭니다.\n새로 만들기"},
@@ -83,6 +84,7 @@ constexpr StringEntry kStrings[] = {
     {AFX_IDS_SCRESTORE, L"창을 보통 크기로 복원합니다."},
     {AFX_IDS_SCTASKLIST, L"작업 목록을 활성화합니다."},
     {AFX_IDS_MDICHILD, L"이 창을 활성화합니다."},
+    {AFX_IDP_FAILED_TO_CREATE_DOC, L"빈 문서를 만들지 못했습니다."},
 };
 
 }  // namespace

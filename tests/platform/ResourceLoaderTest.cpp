@@ -13,7 +13,7 @@
 #include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -44,25 +44,19 @@ TEST(LoadMenuBar, BuildsBothFrameMenusWithKoreanLabelsInTheNativeWidgets)
     EXPECT_EQ(docMenu->FindItem(ID_LOOK_WIN7), nullptr);
 }
 
-TEST(LoadAcceleratorTable, LoadsTheMainFrameTable)
-{
-    EXPECT_TRUE(LoadAcceleratorTable(IDR_MAIN_FRAME).IsOk());
-    EXPECT_FALSE(LoadAcceleratorTable(IDR_BROWSER_DOC).IsOk());
-}
-
 TEST(LoadToolBar, AddsEightButtonsAndTwoSeparatorsWithTheirHelp)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "toolbar");
-    wxToolBar* bar = frame->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT, AFX_IDW_TOOLBAR);
+    auto* bar = new wxAuiToolBar(frame, AFX_IDW_TOOLBAR);
     ASSERT_TRUE(LoadToolBar(*bar, IDR_MAIN_FRAME));
-    EXPECT_EQ(bar->GetToolsCount(), 10u);
+    EXPECT_EQ(bar->GetToolCount(), 10u);
     EXPECT_EQ(bar->GetToolPos(ID_FILE_NEW), 0);
     EXPECT_EQ(bar->GetToolPos(ID_APP_ABOUT), 9);
     EXPECT_EQ(bar->GetToolShortHelp(ID_FILE_NEW), wxString(L"새로 만들기"));
     EXPECT_EQ(bar->GetToolLongHelp(ID_FILE_NEW), wxString(L"새 문서를 만듭니다."));
-    EXPECT_TRUE(bar->GetToolByPos(3)->IsSeparator());
-    EXPECT_TRUE(bar->GetToolByPos(7)->IsSeparator());
-    const wxBitmap image = bar->GetToolByPos(0)->GetNormalBitmap();
+    EXPECT_EQ(bar->FindToolByIndex(3)->GetKind(), wxITEM_SEPARATOR);
+    EXPECT_EQ(bar->FindToolByIndex(7)->GetKind(), wxITEM_SEPARATOR);
+    const wxBitmap image = bar->FindToolByIndex(0)->GetBitmap();
     EXPECT_EQ(image.GetWidth(), 16);
     EXPECT_EQ(image.GetHeight(), 15);
     frame->Destroy();

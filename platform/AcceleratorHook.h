@@ -1,0 +1,8 @@
+#pragma once
+
+class wxWindow;
+
+/// Makes accelerator table `tableId` act over the whole top-level window `frame`, before any
+/// child sees the key: a web page with the focus would otherwise take Ctrl+C and the like
+/// for itself. A key whose command is disabled does nothing, as in a menu.
+void InstallAcceleratorTable(wxWindow& frame, int tableId);

@@ -1,0 +1,241 @@
+#include "platform/MDIFrameWndEx.h"
+
+#include "platform/AcceleratorHook.h"
+#include "platform/ResourceLoader.h"
+#include "platform/TabArt.h"
+#include "res/Resource.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+#include <wx/config.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include <memory>
+
+namespace {
+
+constexpr char kWorkspace[] = "/Workspace/";
+const wxSize kDefaultSize(1100, 800);
+
+// A placement from the profile, fitted to the display under the middle of its title; none when
+// no display is there, so that the window never opens off screen.
+bool FitToDisplay(wxRect& placement)
+{
+    if (placement.width < 200 || placement.height < 150 || placement.width > 100000 || placement.height > 100000)
+        return false;
+    const int index = wxDisplay::GetFromPoint(placement.GetPosition() + wxPoint(placement.width / 2, 20));
+    if (index == wxNOT_FOUND)
+        return false;
+    const wxRect area = wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+    const wxRect visible = placement.Intersect(area);
+    if (visible.width < 100 || visible.height < 50)
+        return false;
+    placement.width = std::min(placement.width, area.width);
+    placement.height = std::min(placement.height, area.height);
+    placement.x = std::clamp(placement.x, area.x, area.GetRight() - placement.width + 1);
+    placement.y = std::clamp(placement.y, area.y, area.GetBottom() - placement.height + 1);
+    return true;
+}
+
+}  // namespace
+
+CMDIFrameWndEx::CMDIFrameWndEx() = default;
+
+CMDIFrameWndEx::~CMDIFrameWndEx() { m_bands.UnInit(); }
+
+bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
+{
+    m_frameTitle = LoadResourceString(id).BeforeFirst('\n');
+    if (!Create(manager, nullptr, wxID_ANY, m_frameTitle, wxDefaultPosition, kDefaultSize))
+        return false;
+    // The tabbed frame brings a window menu of its own; the menus are the resource's alone.
+    SetWindowMenu(nullptr);
+    wxMenuBar* menu = LoadMenuBar(id);
+    if (menu == nullptr) {
+        Destroy();
+        return false;
+    }
+    SetMenuBar(menu);
+    SetIcons(LoadIconBundle(id));
+    InstallAcceleratorTable(*this, id);
+
+    m_bands.SetManagedWindow(this);
+    m_bands.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane());
+    if (OnCreate() != 0) {
+        Destroy();
+        return false;
+    }
+    m_bands.Update();
+    m_defaultPerspective = m_bands.SavePerspective();
+    LoadWorkspace();
+    UpdateFrameTitle();
+
+    Bind(wxEVT_CLOSE_WINDOW, &CMDIFrameWndEx::OnClose, this);
+    Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdleTooltips, this);
+    GetNotebook()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMDIFrameWndEx::OnPageChanged, this);
+    return true;
+}
+
+void CMDIFrameWndEx::EnableMDITabbedGroups(const MDITabInfo& info)
+{
+    m_tabInfo = info;
+    long style = wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT;
+    style |= info.enableTabSwap ? wxAUI_NB_TAB_MOVE : 0;
+    style |= info.activeTabCloseButton ? wxAUI_NB_CLOSE_ON_ACTIVE_TAB : wxAUI_NB_CLOSE_BUTTON;
+    style |= info.documentMenu ? wxAUI_NB_WINDOWLIST_BUTTON : wxAUI_NB_SCROLL_BUTTONS;
+    GetNotebook()->SetWindowStyleFlag(style);
+    TabPalette palette = CTabArt::DefaultPalette();
+    if (!info.autoColour)
+        palette.tabColours.clear();
+    SetTabArt(new CTabArt(palette));
+}
+
+void CMDIFrameWndEx::SetTabArt(CTabArt* art)
+{
+    GetNotebook()->SetArtProvider(art);
+    GetNotebook()->Refresh();
+}
+
+bool CMDIFrameWndEx::AddBand(wxWindow* bar, const wxString& name, int position)
+{
+    return m_bands.AddPane(bar, wxAuiPaneInfo()
+                                    .Name(name)
+                                    .ToolbarPane()
+                                    .Top()
+                                    .Row(0)
+                                    .Position(position)
+                                    .Gripper(true)
+                                    .Floatable(false)
+                                    .BestSize(bar->GetBestSize()));
+}
+
+void CMDIFrameWndEx::ShowBand(const wxString& name, bool show)
+{
+    m_bands.GetPane(name).Show(show);
+    m_bands.Update();
+}
+
+bool CMDIFrameWndEx::IsBandShown(const wxString& name) const
+{
+    return const_cast<wxAuiManager&>(m_bands).GetPane(name).IsShown();
+}
+
+void CMDIFrameWndEx::EnableToolPrompts(wxAuiToolBar& bar)
+{
+    auto shown = std::make_shared<int>(wxID_NONE);
+    bar.Bind(wxEVT_MOTION, [this, &bar, shown](wxMouseEvent& event) {
+        event.Skip();
+        wxAuiToolBarItem* item = bar.FindToolByPosition(event.GetX(), event.GetY());
+        const int id = item != nullptr && item->GetKind() != wxITEM_SEPARATOR ? item->GetId() : wxID_NONE;
+        if (id == *shown)
+            return;
+        *shown = id;
+        DoGiveHelp(id != wxID_NONE ? item->GetLongHelp() : wxString(), id != wxID_NONE);
+    });
+    bar.Bind(wxEVT_LEAVE_WINDOW, [this, shown](wxMouseEvent& event) {
+        event.Skip();
+        if (*shown != wxID_NONE)
+            DoGiveHelp(wxString(), false);
+        *shown = wxID_NONE;
+    });
+}
+
+void CMDIFrameWndEx::UpdateFrameTitle()
+{
+    wxAuiMDIChildFrame* child = GetActiveChild();
+    const wxString title = child != nullptr ? child->GetTitle() + " - " + m_frameTitle : m_frameTitle;
+    if (GetTitle() != title)
+        SetTitle(title);
+}
+
+void CMDIFrameWndEx::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    CallAfter(&CMDIFrameWndEx::UpdateFrameTitle);
+}
+
+void CMDIFrameWndEx::OnIdleTooltips(wxIdleEvent& event)
+{
+    event.Skip();
+    // Closing the last document leaves no page to change to.
+    UpdateFrameTitle();
+    // Every tab group has a list button of its own; each gets its tooltip once.
+    for (wxWindow* child : GetNotebook()->GetChildren()) {
+        auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child);
+        if (tabs == nullptr || tabs->GetClientData() != nullptr)
+            continue;
+        tabs->SetClientData(tabs);
+        tabs->Bind(wxEVT_MOTION, [tabs](wxMouseEvent& motion) {
+            motion.Skip();
+            const wxPoint at = motion.GetPosition();
+            // After the control's own handling, which clears tooltips away from the tabs.
+            tabs->CallAfter([tabs, at] {
+                wxAuiTabContainerButton* button = nullptr;
+                if (tabs->ButtonHitTest(at.x, at.y, &button) && button->id == wxAUI_BUTTON_WINDOWLIST)
+                    tabs->SetToolTip(LoadResourceString(IDS_ACTIVE_FILES));
+            });
+        });
+    }
+}
+
+void CMDIFrameWndEx::OnClose(wxCloseEvent& event)
+{
+    SaveWorkspace();
+    event.Skip();
+}
+
+void CMDIFrameWndEx::SaveWorkspace()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    if (config == nullptr)
+        return;
+    const wxString key = kWorkspace;
+    const bool maximized = IsMaximized();
+    const wxRect placement = GetRect();
+    config->Write(key + "Maximized", maximized);
+    if (!maximized && !IsIconized()) {
+        config->Write(key + "X", placement.x);
+        config->Write(key + "Y", placement.y);
+        config->Write(key + "Width", placement.width);
+        config->Write(key + "Height", placement.height);
+    }
+    config->Write(key + "Bars", m_bands.SavePerspective());
+    config->Write(key + "StatusBar", GetStatusBar() != nullptr && GetStatusBar()->IsShown());
+    config->Flush();
+}
+
+void CMDIFrameWndEx::LoadWorkspace()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    if (config == nullptr)
+        return;
+    const wxString key = kWorkspace;
+    wxRect placement;
+    if (config->Read(key + "X", &placement.x) && config->Read(key + "Y", &placement.y) &&
+        config->Read(key + "Width", &placement.width) && config->Read(key + "Height", &placement.height) &&
+        FitToDisplay(placement))
+        SetSize(placement);
+    else
+        Centre();
+    if (config->ReadBool(key + "Maximized", false))
+        Maximize();
+
+    // A layout that lost a band, or that the manager cannot read, gives way to the default.
+    const wxString bars = config->Read(key + "Bars", wxString());
+    bool restored = false;
+    if (!bars.empty()) {
+        restored = true;
+        const wxAuiPaneInfoArray& panes = m_bands.GetAllPanes();
+        for (std::size_t i = 0; i < panes.GetCount(); ++i)
+            restored = restored && bars.Contains("name=" + panes.Item(i).name + ";");
+        restored = restored && m_bands.LoadPerspective(bars, false);
+    }
+    if (!restored)
+        m_bands.LoadPerspective(m_defaultPerspective, false);
+    if (GetStatusBar() != nullptr)
+        GetStatusBar()->Show(config->ReadBool(key + "StatusBar", true));
+    m_bands.Update();
+    SendSizeEvent();
+}

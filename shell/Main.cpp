@@ -1,0 +1,56 @@
+// The program's entry point. Help and version are answered before any display is needed; the
+// exit status is 0 when the requested command succeeded and 1 when start-up failed.
+#include "platform/CommandLineInfo.h"
+#include "shell/ORVANTEApp.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kVersion[] = "1.0.0.1";
+
+constexpr char kUsage[] =
+    "사용법: ORVANTE [옵션] [파일]\n"
+    "게임 공식 사이트의 한국어판과 미국 영어판을 한 창의 두 탭에 나란히 보여 줍니다.\n"
+    "\n"
+    "  파일                  파일을 문서로 엽니다\n"
+    "  -p 파일               파일의 쪽을 기본 프린터로 인쇄하고 끝냅니다\n"
+    "  -pt 파일 프린터       파일의 쪽을 지정한 프린터로 인쇄하고 끝냅니다\n"
+    "  -register             바탕 화면 항목과 아이콘을 설치하고 끝냅니다\n"
+    "  -unregister           바탕 화면 항목과 아이콘을 제거하고 끝냅니다\n"
+    "  -h, --help            이 도움말을 보여 주고 끝냅니다\n"
+    "      --version         버전을 보여 주고 끝냅니다\n"
+    "\n"
+    "스위치는 \"-\" 또는 \"/\"로 시작합니다. 그 밖의 스위치는 무시합니다.\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<wxString> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i], *wxConvFileName);  // file names need not be valid UTF-8
+    const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
+    if (info.nShellCommand == CCommandLineInfo::ShowHelp) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (info.nShellCommand == CCommandLineInfo::ShowVersion) {
+        std::printf("ORVANTE %s\n", kVersion);
+        return 0;
+    }
+
+    auto* app = new CORVANTEApp;
+    wxApp::SetInstance(app);
+    if (!wxEntryStart(argc, argv)) {
+        std::fputs("ORVANTE: the display cannot be opened (is DISPLAY set?)\n", stderr);
+        return 1;
+    }
+    int code;
+    if (app->CallOnInit())
+        code = app->ExitInstance(app->OnRun());
+    else
+        code = app->ExitInstance(app->GetStartupExitCode());
+    wxEntryCleanup();
+    return code;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/MDIFrameWndEx.h"
+
+#include <wx/timer.h>
+
+class wxAuiToolBar;
+class wxPanel;
+class wxStatusBar;
+
+/// The application's one top-level window: documents as coloured tabs, the toolbar and the
+/// dialog bar as two bands along the top, the status bar with its lock-key indicators, and the
+/// two one-shot start-up timers that open the second edition and arm mirroring.
+class CMainFrame : public CMDIFrameWndEx {
+public:
+    CMainFrame();
+
+    wxAuiToolBar* GetToolBarBand() const { return m_wndMainToolBar; }
+    wxPanel* GetDialogBarBand() const { return m_wndTopDialogBar; }
+
+protected:
+    int OnCreate() override;
+
+private:
+    void UpdateIndicators();
+
+    void OnTimer(wxTimerEvent& event);
+    void OnSettingChange(wxSysColourChangedEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnViewToolBar(wxCommandEvent& event);
+    void OnUpdateViewToolBar(wxUpdateUIEvent& event);
+    void OnViewStatusBar(wxCommandEvent& event);
+    void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
+
+    wxAuiToolBar* m_wndMainToolBar = nullptr;
+    wxPanel* m_wndTopDialogBar = nullptr;
+    wxStatusBar* m_wndMainStatusBar = nullptr;
+    wxTimer m_timerOpenSecond;
+    wxTimer m_timerArmMirror;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,200 @@
+#include "shell/ORVANTEApp.h"
+
+#include "browser/ChildFrame.h"
+#include "browser/DocumentPairingHost.h"
+#include "browser/ORVANTEDoc.h"
+#include "browser/ORVANTEView.h"
+#include "pairing/EditionPairing.h"
+#include "platform/AppMessageBox.h"
+#include "platform/DesktopRegistration.h"
+#include "platform/DocManager.h"
+#include "platform/KoreanLocale.h"
+#include "platform/LibraryMessages.h"
+#include "platform/MultiDocTemplate.h"
+#include "platform/ResourceLoader.h"
+#include "res/Resource.h"
+#include "shell/AboutDlg.h"
+#include "shell/MainFrame.h"
+
+#include <glib.h>
+#include <wx/config.h>
+#include <wx/fileconf.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/printdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/webview.h>
+
+namespace {
+
+constexpr wchar_t kRegistryKey[] = L"로컬 응용 프로그램 마법사에서 생성된 응용 프로그램";
+constexpr char kAppId[] = "ORVANTE.AppID.NoVersion";
+constexpr std::uint32_t kRestartManagerAll = 0x3F;
+constexpr char kPreviewPages[] = "/Settings/PreviewPages";
+
+// The profile: an XDG configuration file named after the key and the application.
+wxString ProfilePath(const wxString& key, const wxString& app)
+{
+    return wxStandardPaths::Get().GetUserConfigDir() + "/" + key + "/" + app + ".conf";
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(CORVANTEApp, wxApp)
+    EVT_MENU(ID_APP_ABOUT, CORVANTEApp::OnAboutCommand)
+    EVT_MENU(ID_FILE_NEW, CORVANTEApp::OnFileNew)
+    EVT_MENU(ID_FILE_OPEN, CORVANTEApp::OnFileOpen)
+    EVT_MENU(ID_FILE_PRINT_SETUP, CORVANTEApp::OnFilePrintSetup)
+    EVT_MENU(ID_APP_EXIT, CORVANTEApp::OnAppExit)
+    EVT_MENU_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, CORVANTEApp::OnRecentFile)
+wxEND_EVENT_TABLE()
+
+CORVANTEApp::CORVANTEApp()
+    : m_dwRestartManagerSupportFlags(kRestartManagerAll),
+      m_pairingHost(std::make_unique<CDocumentPairingHost>()),
+      m_pairing(std::make_unique<CEditionPairing>(*m_pairingHost))
+{
+    SetAppName("ORVANTE");
+    SetVendorName(kRegistryKey);
+    SetClassName(kAppId);
+}
+
+CORVANTEApp::~CORVANTEApp() = default;
+
+CEditionPairing& CORVANTEApp::GetEditionPairing() { return *m_pairing; }
+
+bool CORVANTEApp::InitInstance()
+{
+    // The desktop groups the program's windows under this name (WM_CLASS), before any exists.
+    g_set_prgname(kAppId);
+    RouteLibraryMessagesToStderr();
+    UseKoreanUserInterface();
+    wxInitAllImageHandlers();
+
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendWebKit)) {
+        AfxMessageBox(LoadResourceString(IDS_OLE_INIT_FAILED), wxOK);
+        return false;
+    }
+
+    wxConfigBase::Set(new wxFileConfig(GetAppName(), GetVendorName(), ProfilePath(GetVendorName(), GetAppName()),
+                                       wxString(), wxCONFIG_USE_LOCAL_FILE));
+    m_docManager = std::make_unique<CDocManager>();
+    LoadProfile();
+
+    new CMultiDocTemplate(m_docManager.get(), IDR_BROWSER_DOC, wxCLASSINFO(CORVANTEDoc), wxCLASSINFO(CChildFrame),
+                          wxCLASSINFO(CORVANTEView));
+
+    auto* frame = new CMainFrame;
+    if (!frame->LoadFrame(IDR_MAIN_FRAME, m_docManager.get()))
+        return false;
+    SetTopWindow(frame);
+
+    std::vector<wxString> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
+    m_shellCommand = info.nShellCommand;
+    if (!ProcessShellCommand(info)) {
+        frame->Destroy();
+        return false;
+    }
+    frame->Show();
+    frame->Update();
+    return true;
+}
+
+void CORVANTEApp::LoadProfile()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    m_docManager->LoadRecentFileList(*config);
+    m_nPreviewPages = config->ReadLong(kPreviewPages, 0);
+}
+
+bool CORVANTEApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    switch (info.nShellCommand) {
+    case CCommandLineInfo::FileNew: {
+        wxCommandEvent command(wxEVT_MENU, ID_FILE_NEW);
+        ProcessEvent(command);
+        return !m_docManager->GetDocumentsVector().empty();
+    }
+    case CCommandLineInfo::FileOpen:
+        return m_docManager->CreateDocument(info.strFileName, wxDOC_SILENT) != nullptr;
+    case CCommandLineInfo::AppRegister:
+    case CCommandLineInfo::AppUnregister: {
+        const bool done = info.nShellCommand == CCommandLineInfo::AppRegister
+                              ? RegisterDesktopEntry(wxStandardPaths::Get().GetExecutablePath())
+                              : UnregisterDesktopEntry();
+        m_startupExitCode = done ? 0 : 1;
+        return false;
+    }
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo: {
+        // The document's page is printed without a dialog, then the program ends.
+        wxDocument* doc = m_docManager->CreateDocument(info.strFileName, info.strFileName.empty() ? wxDOC_NEW : wxDOC_SILENT);
+        auto* view = doc != nullptr ? dynamic_cast<CHtmlView*>(doc->GetFirstView()) : nullptr;
+        m_startupExitCode = view != nullptr && view->PrintSilently(info.strPrinterName) ? 0 : 1;
+        return false;
+    }
+    case CCommandLineInfo::FileDDE:
+    case CCommandLineInfo::FileNothing:
+    case CCommandLineInfo::ShowHelp:
+    case CCommandLineInfo::ShowVersion:
+        break;
+    }
+    return true;
+}
+
+int CORVANTEApp::ExitInstance(int code)
+{
+    wxConfigBase* config = wxConfigBase::Get(false);
+    const bool registration =
+        m_shellCommand == CCommandLineInfo::AppRegister || m_shellCommand == CCommandLineInfo::AppUnregister;
+    if (config != nullptr && m_docManager && !registration) {
+        m_docManager->SaveRecentFileList(*config);
+        if (m_nPreviewPages != 0)
+            config->Write(kPreviewPages, m_nPreviewPages);
+        wxFileName::Mkdir(wxFileName(ProfilePath(GetVendorName(), GetAppName())).GetPath(), wxS_DIR_DEFAULT,
+                          wxPATH_MKDIR_FULL);
+        config->Flush();
+    }
+    delete wxConfigBase::Set(nullptr);
+    m_docManager.reset();
+    return code;
+}
+
+void CORVANTEApp::OnAboutCommand(wxCommandEvent&)
+{
+    CAboutDlg about(GetTopWindow());
+    about.ShowModal();
+}
+
+void CORVANTEApp::OnFileNew(wxCommandEvent&)
+{
+    if (m_docManager->CreateDocument(wxString(), wxDOC_NEW) == nullptr)
+        AfxMessageBox(LoadResourceString(AFX_IDP_FAILED_TO_CREATE_DOC));
+}
+
+void CORVANTEApp::OnFileOpen(wxCommandEvent& event) { m_docManager->OnFileOpen(event); }
+
+void CORVANTEApp::OnFilePrintSetup(wxCommandEvent&)
+{
+    wxPrintDialogData data;
+    wxPrintDialog dialog(GetTopWindow(), &data);
+    dialog.ShowModal();
+}
+
+void CORVANTEApp::OnAppExit(wxCommandEvent&)
+{
+    if (wxWindow* frame = GetTopWindow())
+        frame->Close();
+}
+
+void CORVANTEApp::OnRecentFile(wxCommandEvent& event)
+{
+    wxFileHistory* history = m_docManager->GetFileHistory();
+    const auto index = static_cast<std::size_t>(event.GetId() - ID_FILE_MRU_FILE1);
+    if (index < history->GetCount())
+        m_docManager->CreateDocument(history->GetHistoryFile(index), wxDOC_SILENT);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "browser/IPairingApp.h"
+#include "platform/CommandLineInfo.h"
+
+#include <wx/app.h>
+
+#include <cstdint>
+#include <memory>
+
+class CDocManager;
+class CDocumentPairingHost;
+class CEditionPairing;
+
+/// The application object: holds the pairing state and the current look for the whole run,
+/// starts the program from its command line and answers About, New, Open and Print Setup.
+class CORVANTEApp : public wxApp, public IPairingApp {
+public:
+    CORVANTEApp();
+    ~CORVANTEApp() override;
+
+    /// Start-up: false when it failed, or when the command line's command ends the program.
+    bool InitInstance();
+    /// Shut-down: writes the profile back; returns the process's exit code.
+    int ExitInstance(int code);
+    /// The exit code for a start-up that returned false: 0 when the requested command
+    /// (print, register, unregister) succeeded, 1 when start-up failed.
+    int GetStartupExitCode() const { return m_startupExitCode; }
+
+    CEditionPairing& GetEditionPairing() override;
+    CDocManager& GetDocManager() { return *m_docManager; }
+
+    /// Command identifier of the look chosen last; 0 until one is.
+    std::uint32_t m_nLookCommand = 0;
+    /// The restart aspects the program asks for; Linux has no restart manager to tell.
+    std::uint32_t m_dwRestartManagerSupportFlags = 0;
+
+private:
+    bool OnInit() override { return InitInstance(); }
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    void LoadProfile();
+
+    void OnAboutCommand(wxCommandEvent& event);
+    void OnFileNew(wxCommandEvent& event);
+    void OnFileOpen(wxCommandEvent& event);
+    void OnFilePrintSetup(wxCommandEvent& event);
+    void OnAppExit(wxCommandEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
+
+    std::unique_ptr<CDocManager> m_docManager;
+    std::unique_ptr<CDocumentPairingHost> m_pairingHost;
+    std::unique_ptr<CEditionPairing> m_pairing;
+    CCommandLineInfo::Command m_shellCommand = CCommandLineInfo::FileNew;
+    long m_nPreviewPages = 0;
+    int m_startupExitCode = 1;
+
+    wxDECLARE_EVENT_TABLE();
+};
