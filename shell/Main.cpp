@@ -3,6 +3,8 @@
 #include "platform/CommandLineInfo.h"
 #include "shell/ORVANTEApp.h"
 
+#include <gdk/gdk.h>
+
 #include <cstdio>
 
 namespace {
@@ -40,6 +42,10 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The desktop groups the program's windows under this name (their WM_CLASS); it must be set
+    // before the toolkit opens the display.
+    g_set_prgname(CORVANTEApp::kAppId);
+    gdk_set_program_class(CORVANTEApp::kAppId);
     auto* app = new CORVANTEApp;
     wxApp::SetInstance(app);
     if (!wxEntryStart(argc, argv)) {

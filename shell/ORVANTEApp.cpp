@@ -16,7 +16,6 @@
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 
-#include <glib.h>
 #include <wx/config.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
@@ -29,7 +28,6 @@
 namespace {
 
 constexpr wchar_t kRegistryKey[] = L"로컬 응용 프로그램 마법사에서 생성된 응용 프로그램";
-constexpr char kAppId[] = "ORVANTE.AppID.NoVersion";
 constexpr std::uint32_t kRestartManagerAll = 0x3F;
 constexpr char kPreviewPages[] = "/Settings/PreviewPages";
 
@@ -66,8 +64,6 @@ CEditionPairing& CORVANTEApp::GetEditionPairing() { return *m_pairing; }
 
 bool CORVANTEApp::InitInstance()
 {
-    // The desktop groups the program's windows under this name (WM_CLASS), before any exists.
-    g_set_prgname(kAppId);
     RouteLibraryMessagesToStderr();
     UseKoreanUserInterface();
     wxInitAllImageHandlers();

@@ -16,6 +16,9 @@ class CEditionPairing;
 /// starts the program from its command line and answers About, New, Open and Print Setup.
 class CORVANTEApp : public wxApp, public IPairingApp {
 public:
+    /// The application identifier: window class, desktop entry and icon name.
+    static constexpr char kAppId[] = "ORVANTE.AppID.NoVersion";
+
     CORVANTEApp();
     ~CORVANTEApp() override;
 

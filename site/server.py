@@ -36,6 +36,7 @@ def pages(ko, en):
                       f'<a id="only" href="{k}only-kr/">한국 전용</a>'
                       f'<a id="search" href="{k}search/?back={k}game/">검색</a>'
                       f'<a id="download" href="/download/orvante-sample.bin">내려받기</a>'
+                      f'<a id="us-only" href="{e}us-only/">US only (English edition)</a>'
                       '<p id="text">오르반테에 오신 것을 환영합니다.</p>'),
         "/en/game/": ("en", "Orvante Game", common_links(e, "en") +
                       f'<a id="only" href="{e}us-only/">US only</a>'

@@ -10,7 +10,7 @@ ORVANTE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libwxgtk-webview3.2-dev wx3.2-i18n libwebkit2gtk-4.0-dev libgtk-3-dev
   fonts-noto-cjk locales
-  xvfb xauth x11-utils openbox imagemagick openssl python3 util-linux iproute2 dbus-x11
+  xvfb xauth x11-utils xdotool openbox imagemagick openssl python3 util-linux iproute2 dbus-x11
 )
 
 orvante_missing_packages() {
