@@ -156,7 +156,6 @@ int CORVANTEApp::ExitInstance(int code)
         config->Flush();
     }
     delete wxConfigBase::Set(nullptr);
-    m_docManager.reset();
     return code;
 }
 

@@ -1,0 +1,206 @@
+#include "AppSession.h"
+
+#include "pairing/SiteHosts.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::string Narrow(const wchar_t* text)
+{
+    std::string out;
+    for (; *text != 0; ++text)
+        out += static_cast<char>(*text);  // host names are ASCII
+    return out;
+}
+
+std::string Output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+template <class Predicate>
+bool WaitFor(Predicate done, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string AppSession::KoreanHost() { return Narrow(KoreanSiteHost); }
+std::string AppSession::EnglishHost() { return Narrow(EnglishSiteHost); }
+
+void AppSession::SetUp()
+{
+    char folder[] = "/tmp/orvante-home-XXXXXX";
+    m_home = mkdtemp(folder);
+}
+
+void AppSession::TearDown()
+{
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        WaitForExit(std::chrono::seconds(5));
+        if (m_pid > 0)
+            kill(m_pid, SIGKILL);
+        WaitForExit(std::chrono::seconds(5));
+    }
+    std::system(("rm -rf '" + m_home + "'").c_str());
+}
+
+bool AppSession::Start(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> environment = {"HOME=" + m_home, "XDG_DATA_HOME=" + m_home + "/data"};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_", 0) != 0)
+            environment.push_back(entry);
+    }
+    std::vector<char*> envp, argv;
+    for (std::string& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = ORVANTE_EXECUTABLE;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    m_started = std::chrono::steady_clock::now();
+    return posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0;
+}
+
+int AppSession::WaitForExit(std::chrono::seconds timeout)
+{
+    int status = 0;
+    const bool ended = WaitFor([&] { return m_pid <= 0 || waitpid(m_pid, &status, WNOHANG) == m_pid; }, timeout);
+    if (!ended || m_pid <= 0)
+        return -1;
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<LoggedRequest> AppSession::Requests()
+{
+    std::vector<LoggedRequest> requests;
+    std::ifstream log(std::getenv("ORVANTE_SITE_LOG"));
+    for (std::string line; std::getline(log, line);) {
+        std::istringstream fields(line);
+        long long ns = 0;
+        std::string host, method, path;
+        if (fields >> ns >> host >> method >> path)
+            requests.push_back({std::chrono::nanoseconds(ns), host, path});
+    }
+    return requests;
+}
+
+int AppSession::WaitForRequest(const std::string& host, const std::string& path, std::size_t from,
+                               std::chrono::milliseconds timeout)
+{
+    int found = -1;
+    WaitFor(
+        [&] {
+            const std::vector<LoggedRequest> requests = Requests();
+            for (std::size_t i = from; i < requests.size(); ++i)
+                if (requests[i].host == host && requests[i].path == path) {
+                    found = static_cast<int>(i);
+                    return true;
+                }
+            return false;
+        },
+        timeout);
+    return found;
+}
+
+int AppSession::CountRequests(const std::string& path, std::size_t from)
+{
+    const std::vector<LoggedRequest> requests = Requests();
+    int count = 0;
+    for (std::size_t i = from; i < requests.size(); ++i)
+        count += requests[i].path == path ? 1 : 0;
+    return count;
+}
+
+std::string AppSession::ActiveWindowTitle() { return Output("xdotool getactivewindow getwindowname 2>/dev/null"); }
+
+bool AppSession::WaitForActiveWindowTitle(const std::string& title, std::chrono::seconds timeout)
+{
+    return WaitFor([&] { return ActiveWindowTitle() == title; }, timeout);
+}
+
+void AppSession::FocusPage()
+{
+    // The page fills the window below the bands and the tabs; its lower middle is page for sure.
+    const std::string geometry = Output("xdotool getactivewindow getwindowgeometry --shell");
+    int x = 0, y = 0, width = 0, height = 0;
+    std::istringstream lines(geometry);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (key == "X") x = value;
+        if (key == "Y") y = value;
+        if (key == "WIDTH") width = value;
+        if (key == "HEIGHT") height = value;
+    }
+    std::system(("xdotool mousemove " + std::to_string(x + width / 2) + " " + std::to_string(y + height * 2 / 3) +
+                 " click 1")
+                    .c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+bool AppSession::ClickTabOfColour(const std::string& rgb)
+{
+    // The first pixel of that colour, read off a screenshot of the whole screen.
+    const std::string hit = Output("import -window root -depth 8 txt:- 2>/dev/null | grep -m1 -i '" + rgb + "' | cut -d: -f1");
+    const std::size_t comma = hit.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const int x = std::atoi(hit.c_str()), y = std::atoi(hit.c_str() + comma + 1);
+    std::system(("xdotool mousemove " + std::to_string(x + 12) + " " + std::to_string(y + 6) + " click 1").c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return true;
+}
+
+void AppSession::Keys(const std::vector<std::string>& keys)
+{
+    std::string command = "xdotool key --delay 60";
+    for (const std::string& key : keys)
+        command += " " + key;
+    std::system(command.c_str());
+}
+
+void AppSession::FollowLink(int n)
+{
+    std::vector<std::string> keys(static_cast<std::size_t>(n), "Tab");
+    keys.push_back("Return");
+    Keys(keys);
+}

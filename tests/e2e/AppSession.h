@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+/// One request the stand-in site logged.
+struct LoggedRequest {
+    std::chrono::nanoseconds time;  ///< on the monotonic clock
+    std::string host;
+    std::string path;
+};
+
+/// The real program, started as a user would start it, on the stand-in site's display, and
+/// driven from outside through the X server; the site's request log tells what it loaded.
+class AppSession : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Starts build/ORVANTE with `arguments` and a fresh profile; returns false if it could not start.
+    bool Start(const std::vector<std::string>& arguments = {});
+    /// Waits for the program to end and returns its exit status, or -1 after `timeout`.
+    int WaitForExit(std::chrono::seconds timeout = std::chrono::seconds(20));
+
+    static std::vector<LoggedRequest> Requests();
+    /// Index of the first logged request for `host` and `path` at or after `from`, waiting up to
+    /// `timeout`; -1 when none came.
+    static int WaitForRequest(const std::string& host, const std::string& path, std::size_t from = 0,
+                              std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    /// How many requests for `path`, on any host, were logged at or after `from`.
+    static int CountRequests(const std::string& path, std::size_t from = 0);
+
+    /// Title of the window that has the focus.
+    static std::string ActiveWindowTitle();
+    /// Waits until the active window's title is `title`.
+    static bool WaitForActiveWindowTitle(const std::string& title, std::chrono::seconds timeout = std::chrono::seconds(10));
+    /// Clicks the middle of the active window's page area, giving the page the keyboard.
+    static void FocusPage();
+    /// Clicks the first tab drawn in `rgb` ("#94AFE6"); false when no such tab is on screen.
+    static bool ClickTabOfColour(const std::string& rgb);
+    /// Sends keys as xdotool names them ("Tab", "ctrl+n", "Return").
+    static void Keys(const std::vector<std::string>& keys);
+    /// Follows the `n`-th link of the page that has the keyboard.
+    static void FollowLink(int n);
+
+    static std::string KoreanHost();
+    static std::string EnglishHost();
+
+    std::chrono::steady_clock::time_point m_started;
+    std::string m_home;
+    int m_pid = -1;
+};
+
+#define SKIP_WITHOUT_STAND_IN_SITE()                                                     \
+    do {                                                                                 \
+        if (const char* reason = std::getenv("ORVANTE_SITE_UNAVAILABLE"))                \
+            GTEST_SKIP() << "stand-in site unavailable: " << reason;                     \
+        if (std::getenv("ORVANTE_SITE_LOG") == nullptr)                                  \
+            GTEST_SKIP() << "stand-in site unavailable: not started through with-site"; \
+    } while (false)

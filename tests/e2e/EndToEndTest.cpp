@@ -1,0 +1,227 @@
+#include "AppSession.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Colour of the first document tab (the Korean one) while it is not the active tab.
+constexpr char kFirstTabColour[] = "#94AFE6";
+
+class EndToEnd : public AppSession {
+protected:
+    // Starts the program and waits until both start pages have loaded and mirroring is armed.
+    void StartAndArm()
+    {
+        ASSERT_TRUE(Start());
+        ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F"), 0);
+        std::this_thread::sleep_until(m_started + 3500ms);
+    }
+
+    void FocusKoreanTab()
+    {
+        ASSERT_TRUE(ClickTabOfColour(kFirstTabColour));
+        ASSERT_TRUE(WaitForActiveWindowTitle("오르반테 - ORVANTE"));
+    }
+
+    static std::string At(int index) { return index >= 0 ? Requests()[static_cast<std::size_t>(index)].path : "-"; }
+};
+
+TEST_F(EndToEnd, StartsWithTheKoreanPageAndOpensTheEnglishOneHalfASecondLater)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    ASSERT_TRUE(Start());
+    const int korean = WaitForRequest(KoreanHost(), "/ko/game/");
+    const int english = WaitForRequest(EnglishHost(), "/en/game/");
+    ASSERT_GE(korean, 0);
+    ASSERT_GE(english, 0);
+    EXPECT_LT(korean, english);
+    const auto requests = Requests();
+    const auto startedAt = m_started.time_since_epoch();
+    EXPECT_GE(requests[static_cast<std::size_t>(english)].time - startedAt, 500ms);
+    EXPECT_LT(requests[static_cast<std::size_t>(english)].time - requests[static_cast<std::size_t>(korean)].time, 2s);
+    // The English tab is the active one, and the frame's title names it first.
+    EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    // Neither start page is mirrored: each edition's game page is asked for once.
+    std::this_thread::sleep_until(m_started + 4s);
+    EXPECT_EQ(CountRequests("/ko/game/"), 1);
+    EXPECT_EQ(CountRequests("/en/game/"), 1);
+}
+
+TEST_F(EndToEnd, TheTitleFollowsTheActiveTab)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    FocusKoreanTab();
+}
+
+TEST_F(EndToEnd, ALinkFollowedInEitherTabIsMirroredOnceAndDoesNotBounce)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    const std::size_t before = Requests().size();
+    FocusPage();
+    FollowLink(1);  // English "News"
+    const int english = WaitForRequest(EnglishHost(), "/en/news/", before);
+    const int korean = WaitForRequest(KoreanHost(), "/ko/news/", before);
+    ASSERT_GE(english, 0);
+    ASSERT_GE(korean, 0);
+    EXPECT_LT(english, korean);
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(CountRequests("/en/news/", before), 1);
+    EXPECT_EQ(CountRequests("/ko/news/", before), 1);
+
+    // The same from the Korean tab, with an edition root in the query string rewritten too.
+    FocusKoreanTab();
+    const std::size_t again = Requests().size();
+    FocusPage();
+    Keys({"shift+Tab"});  // from the page's end back to its first link
+    Keys({"ctrl+Home"});
+    FocusPage();
+    FollowLink(1);  // Korean "게임" on the news page
+    ASSERT_GE(WaitForRequest(KoreanHost(), "/ko/game/", again), 0);
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/en/game/", again), 0);
+}
+
+TEST_F(EndToEnd, TheQueryStringsEditionRootIsRewrittenAsWell)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    const std::size_t before = Requests().size();
+    FocusPage();
+    FollowLink(6);  // English "Search", whose query carries the English edition root
+    const std::string english = "/en/search/?back=https://" + EnglishHost() + "/en/game/";
+    const std::string korean = "/ko/search/?back=https://" + KoreanHost() + "/ko/game/";
+    EXPECT_GE(WaitForRequest(EnglishHost(), english, before), 0);
+    EXPECT_GE(WaitForRequest(KoreanHost(), korean, before), 0);
+}
+
+TEST_F(EndToEnd, NavigationsBeforeTheThirdSecondAreNeverMirrored)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::size_t before = Requests().size();
+    ASSERT_TRUE(Start());
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    if (std::chrono::steady_clock::now() - m_started > 2200ms)
+        GTEST_SKIP() << "start-up took over 2.2 s here, too slow to follow a link before mirroring is armed";
+    FocusPage();
+    FollowLink(1);
+    const int english = WaitForRequest(EnglishHost(), "/en/news/", before);
+    ASSERT_GE(english, 0);
+    ASSERT_LT(Requests()[static_cast<std::size_t>(english)].time - m_started.time_since_epoch(), 3000ms);
+    std::this_thread::sleep_until(m_started + 5s);
+    EXPECT_EQ(CountRequests("/ko/news/", before), 0);
+}
+
+TEST_F(EndToEnd, AnEnglishOnlyPageInTheKoreanTabNavigatesNothingAndTheNextCompletionIsTheEcho)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    FocusKoreanTab();
+    const std::size_t before = Requests().size();
+    FocusPage();
+    FollowLink(8);  // Korean "US only (English edition)": an English address in the Korean tab
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/en/us-only/", before), 0);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(CountRequests("/en/us-only/", before), 1);
+
+    // Both echo flags are up, so the next completed edition address is taken for the echo.
+    Keys({"ctrl+Tab"});
+    ASSERT_TRUE(ClickTabOfColour("#FFDB75"));  // the English tab, the palette's second colour
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    const std::size_t next = Requests().size();
+    FocusPage();
+    FollowLink(1);
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", next), 0);
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(CountRequests("/ko/news/", next), 0);
+}
+
+TEST_F(EndToEnd, AThirdDocumentMirrorsIntoTheKoreanTab)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    const std::size_t before = Requests().size();
+    Keys({"ctrl+n"});
+    // The third document opens the English start page; being armed, its completion already
+    // sends the Korean tab to the Korean start page.
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/en/game/", before), 0);
+    ASSERT_GE(WaitForRequest(KoreanHost(), "/ko/game/", before), 0);
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
+    std::this_thread::sleep_for(1s);
+
+    const std::size_t next = Requests().size();
+    FocusPage();
+    FollowLink(1);
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", next), 0);
+    EXPECT_GE(WaitForRequest(KoreanHost(), "/ko/news/", next), 0);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(CountRequests("/en/news/", next), 1);  // the second document is not sent there
+}
+
+TEST_F(EndToEnd, WithTheKoreanDocumentClosedTheFirstEnglishTabFollowsItsOwnKoreanCounterpart)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    FocusKoreanTab();
+    Keys({"alt+f", "c"});  // 파일(F) > 닫기(C)
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    const std::size_t before = Requests().size();
+    FocusPage();
+    FollowLink(1);
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", before), 0);
+    // The English view is now the first document's: it is sent to the Korean page itself.
+    EXPECT_GE(WaitForRequest(KoreanHost(), "/ko/news/", before), 0);
+}
+
+TEST_F(EndToEnd, AMissingFileOnTheCommandLineSaysSoAndExitsWithFailure)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    ASSERT_TRUE(Start({"/nonexistent/orvante.orv"}));
+    ASSERT_TRUE(WaitForActiveWindowTitle("ORVANTE", 15s)) << ActiveWindowTitle();
+    Keys({"Return"});
+    const std::size_t before = Requests().size();
+    EXPECT_EQ(WaitForExit(), 1);
+    EXPECT_EQ(CountRequests("/ko/game/", before), 0);
+}
+
+TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::string entry = m_home + "/data/applications/ORVANTE.AppID.NoVersion.desktop";
+    const std::string icon = m_home + "/data/icons/hicolor/48x48/apps/ORVANTE.AppID.NoVersion.png";
+    const std::size_t before = Requests().size();
+    ASSERT_TRUE(Start({"-register"}));
+    EXPECT_EQ(WaitForExit(), 0);
+    std::ifstream desktop(entry);
+    std::string text((std::istreambuf_iterator<char>(desktop)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Exec=\"" + std::string(ORVANTE_EXECUTABLE) + "\" %f"), std::string::npos) << text;
+    EXPECT_NE(text.find("StartupWMClass=ORVANTE.AppID.NoVersion"), std::string::npos);
+    struct stat info {};
+    EXPECT_EQ(stat(icon.c_str(), &info), 0);
+
+    ASSERT_TRUE(Start({"/unregister"}));
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_NE(stat(entry.c_str(), &info), 0);
+    EXPECT_NE(stat(icon.c_str(), &info), 0);
+    EXPECT_EQ(Requests().size(), before);
+}
+
+TEST_F(EndToEnd, HelpAndVersionNeedNoDisplay)
+{
+    const std::string program = ORVANTE_EXECUTABLE;
+    FILE* version = popen(("env -u DISPLAY " + program + " --version").c_str(), "r");
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, version), nullptr);
+    EXPECT_STREQ(line, "ORVANTE 1.0.0.1\n");
+    EXPECT_EQ(pclose(version), 0);
+    EXPECT_EQ(std::system(("env -u DISPLAY " + program + " --help >/dev/null").c_str()), 0);
+}
+
+}  // namespace
