@@ -1,0 +1,313 @@
+#include "GuiTest.h"
+#include "StandInSite.h"
+#include "TestApplication.h"
+
+#include "browser/ChildFrame.h"
+#include "browser/DocumentPairingHost.h"
+#include "browser/ORVANTEDoc.h"
+#include "browser/ORVANTEView.h"
+#include "pairing/EditionPairing.h"
+#include "pairing/SiteHosts.h"
+#include "platform/DocManager.h"
+#include "platform/MultiDocTemplate.h"
+#include "res/Resource.h"
+#include "shell/MainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class MainFrameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char folder[] = "/tmp/orvante-profile-XXXXXX";
+        m_profile = wxString::FromUTF8(mkdtemp(folder)) + "/ORVANTE.conf";
+        UseProfile();
+        m_manager = std::make_unique<CDocManager>();
+        new CMultiDocTemplate(m_manager.get(), IDR_BROWSER_DOC, wxCLASSINFO(CORVANTEDoc), wxCLASSINFO(CChildFrame),
+                              wxCLASSINFO(CORVANTEView));
+        m_pairing = std::make_unique<CEditionPairing>(m_host);
+        TestApplication::Get().SetPairing(m_pairing.get());
+    }
+
+    void TearDown() override
+    {
+        m_manager->CloseDocuments(true);
+        if (m_frame != nullptr)
+            m_frame->Destroy();
+        PumpEvents(100ms);
+        TestApplication::Get().SetPairing(nullptr);
+        delete wxConfigBase::Set(nullptr);
+        wxFileName::Rmdir(wxFileName(m_profile).GetPath(), wxPATH_RMDIR_RECURSIVE);
+    }
+
+    void UseProfile()
+    {
+        delete wxConfigBase::Set(new wxFileConfig("ORVANTE", wxString(), m_profile, wxString(), wxCONFIG_USE_LOCAL_FILE));
+    }
+
+    // Creates and shows the main frame; New (sent by its timer) makes a document, as the
+    // application's handler does.
+    CMainFrame* OpenFrame()
+    {
+        m_frame = new CMainFrame;
+        m_created = std::chrono::steady_clock::now();
+        EXPECT_TRUE(m_frame->LoadFrame(IDR_MAIN_FRAME, m_manager.get()));
+        wxTheApp->SetTopWindow(m_frame);
+        m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_manager->CreateDocument(wxString(), wxDOC_NEW); },
+                      ID_FILE_NEW);
+        m_frame->Show();
+        EXPECT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen() && m_frame->IsActive(); }));
+        return m_frame;
+    }
+
+    wxString Prompt() const { return m_frame->GetStatusBar()->GetStatusText(0); }
+
+    wxString m_profile;
+    std::unique_ptr<CDocManager> m_manager;
+    CDocumentPairingHost m_host;
+    std::unique_ptr<CEditionPairing> m_pairing;
+    CMainFrame* m_frame = nullptr;
+    std::chrono::steady_clock::time_point m_created;
+};
+
+TEST_F(MainFrameTest, TheToolbarAndTheDialogBarAreTwoBandsAlongTheTopToolbarFirst)
+{
+    OpenFrame();
+    wxAuiManager& bands = m_frame->GetBandManager();
+    const wxAuiPaneInfo& toolbar = bands.GetPane(m_frame->GetToolBarBand());
+    const wxAuiPaneInfo& dialogBar = bands.GetPane(m_frame->GetDialogBarBand());
+    ASSERT_TRUE(toolbar.IsOk() && dialogBar.IsOk());
+    EXPECT_EQ(toolbar.dock_direction, wxAUI_DOCK_TOP);
+    EXPECT_EQ(dialogBar.dock_direction, wxAUI_DOCK_TOP);
+    EXPECT_EQ(toolbar.dock_row, dialogBar.dock_row);
+    // The toolbar draws its own gripper; the manager draws the dialog bar's.
+    EXPECT_TRUE(m_frame->GetToolBarBand()->GetGripperVisible());
+    EXPECT_TRUE(dialogBar.HasGripper());
+    const wxPoint toolbarAt = m_frame->GetToolBarBand()->GetScreenPosition();
+    const wxPoint dialogBarAt = m_frame->GetDialogBarBand()->GetScreenPosition();
+    EXPECT_LT(toolbarAt.x, dialogBarAt.x);
+    EXPECT_NEAR(toolbarAt.y, dialogBarAt.y, 4);
+    EXPECT_EQ(m_frame->GetToolBarBand()->GetToolCount(), 10u);
+    EXPECT_EQ(m_frame->GetToolBarBand()->GetId(), AFX_IDW_TOOLBAR);
+    EXPECT_EQ(m_frame->GetDialogBarBand()->GetId(), AFX_IDW_DIALOGBAR);
+    EXPECT_EQ(m_frame->GetStatusBar()->GetId(), AFX_IDW_STATUS_BAR);
+    auto* label = dynamic_cast<wxStaticText*>(m_frame->GetDialogBarBand()->GetChildren().front());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetLabel(), wxString(L"TODO: 대화 상자 막대를 배치합니다."));
+    EXPECT_EQ(m_frame->GetStatusBar()->GetFieldsCount(), 4);
+    EXPECT_EQ(m_frame->GetMenuBar()->GetMenuCount(), 3u);
+}
+
+TEST_F(MainFrameTest, AToolbarButtonShowsItsPromptWhileThePointerRestsOnIt)
+{
+    OpenFrame();
+    EXPECT_EQ(Prompt(), wxString(L"준비"));
+    wxAuiToolBar* bar = m_frame->GetToolBarBand();
+    const wxRect button = bar->GetToolRect(ID_FILE_NEW);
+    wxUIActionSimulator input;
+    input.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
+    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"새 문서를 만듭니다."); }, 5s)) << Prompt();
+    EXPECT_EQ(bar->FindTool(ID_FILE_NEW)->GetShortHelp(), wxString(L"새로 만들기"));
+    input.MouseMove(m_frame->GetScreenPosition() + wxPoint(400, 400));
+    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"준비"); }, 5s)) << Prompt();
+}
+
+TEST_F(MainFrameTest, AHighlightedMenuItemShowsItsPromptAndTheLookItemsNone)
+{
+    OpenFrame();
+    wxUIActionSimulator input;
+    input.KeyDown('F', wxMOD_ALT);
+    input.KeyUp('F', wxMOD_ALT);
+    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"새 문서를 만듭니다."); }, 5s)) << Prompt();
+    input.Char(WXK_DOWN);
+    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"기존 문서를 엽니다."); }, 5s)) << Prompt();
+    input.Char(WXK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"준비"); }, 5s)) << Prompt();
+    input.Char(WXK_ESCAPE);  // leaves the menu bar too
+    PumpEvents(300ms);
+
+    // 보기(V) > 응용 프로그램 모양(A) > its first look: no prompt at all.
+    input.KeyDown('V', wxMOD_ALT);
+    input.KeyUp('V', wxMOD_ALT);
+    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"도구 모음을 표시하거나 숨깁니다."); }, 5s)) << Prompt();
+    input.Char(WXK_DOWN);
+    input.Char(WXK_DOWN);
+    input.Char(WXK_RIGHT);
+    EXPECT_TRUE(WaitUntil([&] { return Prompt().empty(); }, 5s)) << Prompt();
+    input.Char(WXK_ESCAPE);
+    input.Char(WXK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"준비"); }, 5s)) << Prompt();
+}
+
+TEST_F(MainFrameTest, TheIndicatorsFollowTheLockKeys)
+{
+    OpenFrame();
+    wxStatusBar* status = m_frame->GetStatusBar();
+    const bool capsWasOn = wxGetKeyState(WXK_CAPITAL);
+    wxUIActionSimulator input;
+    input.Char(WXK_CAPITAL);
+    EXPECT_TRUE(WaitUntil([&] { return status->GetStatusText(1) == (capsWasOn ? wxString() : wxString("CAP")); }, 5s));
+    input.Char(WXK_CAPITAL);
+    EXPECT_TRUE(WaitUntil([&] { return status->GetStatusText(1) == (capsWasOn ? wxString("CAP") : wxString()); }, 5s));
+    const bool numWasOn = wxGetKeyState(WXK_NUMLOCK);
+    input.Char(WXK_NUMLOCK);
+    EXPECT_TRUE(WaitUntil([&] { return status->GetStatusText(2) == (numWasOn ? wxString() : wxString("NUM")); }, 5s));
+    input.Char(WXK_NUMLOCK);
+}
+
+TEST_F(MainFrameTest, TheTitleNamesTheActiveDocumentFirst)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    OpenFrame();
+    EXPECT_EQ(m_frame->GetTitle(), wxString("ORVANTE"));
+    wxDocument* doc = m_manager->CreateDocument(wxString(), wxDOC_NEW);
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString(L"오르반테 - ORVANTE"); })) << m_frame->GetTitle();
+    EXPECT_EQ(m_frame->GetMenuBar()->GetMenuCount(), 5u);
+    m_manager->CreateWindowOnActiveDocument();
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString("Orvante:2 - ORVANTE"); })) << m_frame->GetTitle();
+    doc->Close();
+    doc->DeleteAllViews();
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString("ORVANTE"); })) << m_frame->GetTitle();
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
+}
+
+TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    OpenFrame();
+    m_manager->CreateDocument(wxString(), wxDOC_NEW);  // the start-up document
+    auto secondAt = std::chrono::steady_clock::time_point::max();
+    auto armedAt = secondAt;
+    WaitUntil(
+        [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (m_manager->GetDocumentsVector().size() >= 2 && secondAt == secondAt.max())
+                secondAt = now;
+            if (m_pairing->MirrorEnabled() == 1 && armedAt == armedAt.max())
+                armedAt = now;
+            return armedAt != armedAt.max();
+        },
+        10s);
+    EXPECT_GE(secondAt - m_created, 500ms);
+    EXPECT_LT(secondAt - m_created, 1500ms);
+    EXPECT_GE(armedAt - m_created, 3000ms);
+    EXPECT_LT(armedAt - m_created, 4500ms);
+    EXPECT_EQ(m_pairing->EnglishEcho(), 0);
+    PumpEvents(1500ms);
+    EXPECT_EQ(m_manager->GetDocumentsVector().size(), 2u);
+    EXPECT_EQ(dynamic_cast<CORVANTEView*>(m_manager->GetDocumentsVector()[1]->GetFirstView())->m_bKoreanEdition, 0);
+}
+
+TEST_F(MainFrameTest, AFrameClosedWithinHalfASecondRunsNeitherStepAndOtherTimersChangeNothing)
+{
+    OpenFrame();
+    {
+        // A timer of some other identifier reaches the frame's base handling only.
+        wxTimer other(m_frame, IDT_ARM_MIRROR + 1);
+        other.StartOnce(10);
+        PumpEvents(100ms);
+    }
+    m_frame->Destroy();
+    m_frame = nullptr;
+    PumpEvents(3500ms);
+    EXPECT_EQ(m_pairing->MirrorEnabled(), 0);
+    EXPECT_EQ(m_pairing->EnglishEcho(), 0);
+    EXPECT_TRUE(m_manager->GetDocumentsVector().empty());
+}
+
+TEST_F(MainFrameTest, TheViewMenuShowsAndHidesTheToolbarAndTheStatusBar)
+{
+    OpenFrame();
+    auto checked = [&](int id) {
+        wxUpdateUIEvent update(id);
+        m_frame->ProcessWindowEvent(update);
+        return update.GetChecked();
+    };
+    auto send = [&](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        m_frame->ProcessWindowEvent(command);
+    };
+    EXPECT_TRUE(checked(ID_VIEW_TOOLBAR));
+    send(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(m_frame->GetToolBarBand()->IsShown());
+    EXPECT_FALSE(checked(ID_VIEW_TOOLBAR));
+    send(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(m_frame->GetToolBarBand()->IsShown());
+
+    EXPECT_TRUE(checked(ID_VIEW_STATUS_BAR));
+    send(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(m_frame->GetStatusBar()->IsShown());
+    EXPECT_FALSE(checked(ID_VIEW_STATUS_BAR));
+    send(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(m_frame->GetStatusBar()->IsShown());
+}
+
+TEST_F(MainFrameTest, TheWorkspaceIsRestoredAtTheNextStart)
+{
+    OpenFrame();
+    m_frame->SetSize(wxRect(60, 50, 900, 640));
+    wxCommandEvent hideToolbar(wxEVT_MENU, ID_VIEW_TOOLBAR);
+    m_frame->ProcessWindowEvent(hideToolbar);
+    wxCommandEvent hideStatus(wxEVT_MENU, ID_VIEW_STATUS_BAR);
+    m_frame->ProcessWindowEvent(hideStatus);
+    PumpEvents(300ms);
+    const wxRect placed = m_frame->GetRect();
+    m_frame->Close();
+    m_frame = nullptr;
+    PumpEvents(300ms);
+    UseProfile();  // read back from the file, as a new process would
+
+    OpenFrame();
+    PumpEvents(300ms);
+    EXPECT_EQ(m_frame->GetRect(), placed);
+    EXPECT_FALSE(m_frame->GetToolBarBand()->IsShown());
+    EXPECT_FALSE(m_frame->GetStatusBar()->IsShown());
+}
+
+TEST_F(MainFrameTest, ADamagedWorkspaceGivesTheDefaultLayoutOnScreen)
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    config->Write("/Workspace/X", -50000);
+    config->Write("/Workspace/Y", 99999);
+    config->Write("/Workspace/Width", 800);
+    config->Write("/Workspace/Height", 600);
+    config->Write("/Workspace/Bars", "layout2|name=toolbar;caption=;state=garbage|");
+    config->Flush();
+    OpenFrame();
+    PumpEvents(300ms);
+    const wxRect screen = wxGetClientDisplayRect();
+    EXPECT_TRUE(screen.Contains(m_frame->GetRect().GetTopLeft()));
+    EXPECT_TRUE(m_frame->GetToolBarBand()->IsShown());
+    EXPECT_TRUE(m_frame->GetDialogBarBand()->IsShown());
+}
+
+// Leaves build/screenshots/main-frame.png and main-frame-side-by-side.png to be looked at.
+TEST_F(MainFrameTest, ScreenshotsOfTwoColouredTabsAndOfTheEditionsSideBySide)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    OpenFrame();
+    m_manager->CreateDocument(wxString(), wxDOC_NEW);
+    ASSERT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 2; }));
+    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/beacon?loaded=%2Fen%2Fgame%2F"), 0);
+    PumpEvents(500ms);
+    SaveScreenshot("main-frame");
+    wxAuiNotebook* tabs = m_frame->GetNotebook();
+    tabs->Split(1, wxRIGHT);
+    PumpEvents(800ms);
+    SaveScreenshot("main-frame-side-by-side");
+    EXPECT_EQ(tabs->GetPageCount(), 2u);
+}
+
+}  // namespace
