@@ -213,6 +213,26 @@ TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)
     EXPECT_EQ(Requests().size(), before);
 }
 
+TEST_F(EndToEnd, AboutIsModalOverTheFrameAndOpenAsksInKorean)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    Keys({"alt+h", "a"});  // 도움말(H) > ORVANTE 정보(A)...
+    ASSERT_TRUE(WaitForActiveWindowTitle("ORVANTE 정보"));
+    // While it is up the frame takes no input: New does nothing.
+    const std::size_t before = Requests().size();
+    Keys({"ctrl+n"});
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(CountRequests("/en/game/", before), 0);
+    Keys({"Escape"});
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+
+    Keys({"ctrl+o"});
+    EXPECT_TRUE(WaitForActiveWindowTitle("파일 열기")) << ActiveWindowTitle();
+    Keys({"Escape"});
+    EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+}
+
 TEST_F(EndToEnd, HelpAndVersionNeedNoDisplay)
 {
     const std::string program = ORVANTE_EXECUTABLE;

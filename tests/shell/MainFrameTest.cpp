@@ -16,12 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
+#include <wx/webview.h>
 
 namespace {
 
@@ -183,6 +185,33 @@ TEST_F(MainFrameTest, TheTitleNamesTheActiveDocumentFirst)
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
 }
 
+TEST_F(MainFrameTest, TheFrameTakesItsKeysEvenWhileAPageHasTheFocus)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    OpenFrame();
+    wxDocument* doc = m_manager->CreateDocument(wxString(), wxDOC_NEW);
+    auto& view = *dynamic_cast<CORVANTEView*>(doc->GetFirstView());
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?loaded=%2Fko%2Fgame%2F"), 0);
+    // The second document, from the frame's 500 ms timer, comes first.
+    ASSERT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 2u; }, 5s));
+    view.GetFrame()->SetFocus();
+    m_frame->GetNotebook()->SetSelection(0);
+    PumpEvents(300ms);
+    wxUIActionSimulator input;
+    input.MouseMove(view.GetBrowser()->GetScreenPosition() + wxPoint(300, 300));
+    input.MouseClick();
+    PumpEvents(300ms);
+    // F6 and Undo's keys lead nowhere; Ctrl+N opens a document.
+    input.Char(WXK_F6);
+    input.Char(WXK_BACK, wxMOD_ALT);
+    PumpEvents(300ms);
+    EXPECT_EQ(m_manager->GetDocumentsVector().size(), 2u);
+    input.Char('N', wxMOD_CONTROL);
+    EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 3u; }, 5s));
+    PumpEvents(300ms);
+    EXPECT_EQ(m_manager->GetDocumentsVector().size(), 3u);  // once, not also by the menu's accelerator
+}
+
 TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
@@ -308,6 +337,12 @@ TEST_F(MainFrameTest, ScreenshotsOfTwoColouredTabsAndOfTheEditionsSideBySide)
     PumpEvents(800ms);
     SaveScreenshot("main-frame-side-by-side");
     EXPECT_EQ(tabs->GetPageCount(), 2u);
+    const wxDocVector docs = m_manager->GetDocumentsVector();
+    const wxWindow* korean = docs[0]->GetFirstView()->GetFrame();
+    const wxWindow* english = docs[1]->GetFirstView()->GetFrame();
+    EXPECT_TRUE(korean->IsShownOnScreen() && english->IsShownOnScreen());
+    EXPECT_GT(english->GetScreenPosition().x, korean->GetScreenPosition().x + 300)
+        << korean->GetScreenPosition().x << " " << english->GetScreenPosition().x;
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "GuiTest.h"
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
-#include <wx/image.h>
 #include <wx/utils.h>
 
 #include <thread>
@@ -30,16 +27,12 @@ void PumpEvents(std::chrono::milliseconds period)
 wxString SaveScreenshot(const wxString& name)
 {
     PumpEvents(std::chrono::milliseconds(100));
-    wxScreenDC screen;
-    const wxSize size = screen.GetSize();
-    wxBitmap shot(size);
-    {
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    }
     const wxString folder = wxString(ORVANTE_SCREENSHOT_DIR);
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const wxString path = folder + "/" + name + ".png";
-    shot.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
+    // What the X server shows, taken by a separate client.
+    const wxScopedCharBuffer file = path.utf8_str();
+    const char* argv[] = {"import", "-window", "root", file.data(), nullptr};
+    wxExecute(argv, wxEXEC_SYNC);
     return path;
 }
