@@ -125,7 +125,8 @@ bool CMDIFrameWndEx::IsBandShown(const wxString& name) const
 void CMDIFrameWndEx::EnableToolPrompts(wxAuiToolBar& bar)
 {
     auto shown = std::make_shared<int>(wxID_NONE);
-    bar.Bind(wxEVT_MOTION, [this, &bar, shown](wxMouseEvent& event) {
+    // The pointer may arrive on a button without moving over the bar first.
+    const auto onPointer = [this, &bar, shown](wxMouseEvent& event) {
         event.Skip();
         wxAuiToolBarItem* item = bar.FindToolByPosition(event.GetX(), event.GetY());
         const int id = item != nullptr && item->GetKind() != wxITEM_SEPARATOR ? item->GetId() : wxID_NONE;
@@ -133,7 +134,9 @@ void CMDIFrameWndEx::EnableToolPrompts(wxAuiToolBar& bar)
             return;
         *shown = id;
         DoGiveHelp(id != wxID_NONE ? item->GetLongHelp() : wxString(), id != wxID_NONE);
-    });
+    };
+    bar.Bind(wxEVT_MOTION, onPointer);
+    bar.Bind(wxEVT_ENTER_WINDOW, onPointer);
     bar.Bind(wxEVT_LEAVE_WINDOW, [this, shown](wxMouseEvent& event) {
         event.Skip();
         if (*shown != wxID_NONE)

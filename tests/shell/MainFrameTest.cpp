@@ -71,6 +71,7 @@ protected:
                       ID_FILE_NEW);
         m_frame->Show();
         EXPECT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen() && m_frame->IsActive(); }));
+        PumpEvents(300ms);  // the window manager places the window after it appears
         return m_frame;
     }
 
