@@ -61,7 +61,7 @@ protected:
 
     // Creates and shows the main frame; New (sent by its timer) makes a document, as the
     // application's handler does.
-    CMainFrame* OpenFrame()
+    CMainFrame* OpenFrame(bool settle = true)
     {
         m_frame = new CMainFrame;
         m_created = std::chrono::steady_clock::now();
@@ -70,6 +70,8 @@ protected:
         m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_manager->CreateDocument(wxString(), wxDOC_NEW); },
                       ID_FILE_NEW);
         m_frame->Show();
+        if (!settle)
+            return m_frame;
         EXPECT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen() && m_frame->IsActive(); }));
         PumpEvents(300ms);  // the window manager places the window after it appears
         return m_frame;
@@ -174,14 +176,13 @@ TEST_F(MainFrameTest, TheTitleNamesTheActiveDocumentFirst)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     OpenFrame();
-    EXPECT_EQ(m_frame->GetTitle(), wxString("ORVANTE"));
-    wxDocument* doc = m_manager->CreateDocument(wxString(), wxDOC_NEW);
+    // With no document yet, the 500 ms step's New makes the first, the Korean one.
+    ASSERT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 1u; }, 5s));
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString(L"오르반테 - ORVANTE"); })) << m_frame->GetTitle();
     EXPECT_EQ(m_frame->GetMenuBar()->GetMenuCount(), 5u);
     m_manager->CreateWindowOnActiveDocument();
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString("Orvante:2 - ORVANTE"); })) << m_frame->GetTitle();
-    doc->Close();
-    doc->DeleteAllViews();
+    m_manager->CloseDocuments();
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString("ORVANTE"); })) << m_frame->GetTitle();
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
 }
@@ -242,13 +243,14 @@ TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
 
 TEST_F(MainFrameTest, AFrameClosedWithinHalfASecondRunsNeitherStepAndOtherTimersChangeNothing)
 {
-    OpenFrame();
+    OpenFrame(false);
     {
         // A timer of some other identifier reaches the frame's base handling only.
         wxTimer other(m_frame, IDT_ARM_MIRROR + 1);
         other.StartOnce(10);
         PumpEvents(100ms);
     }
+    ASSERT_LT(std::chrono::steady_clock::now() - m_created, 450ms);
     m_frame->Destroy();
     m_frame = nullptr;
     PumpEvents(3500ms);
