@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -106,19 +105,7 @@ int AppSession::WaitForExit(std::chrono::seconds timeout)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::vector<LoggedRequest> AppSession::Requests()
-{
-    std::vector<LoggedRequest> requests;
-    std::ifstream log(std::getenv("ORVANTE_SITE_LOG"));
-    for (std::string line; std::getline(log, line);) {
-        std::istringstream fields(line);
-        long long ns = 0;
-        std::string host, method, path;
-        if (fields >> ns >> host >> method >> path)
-            requests.push_back({std::chrono::nanoseconds(ns), host, path});
-    }
-    return requests;
-}
+std::vector<LoggedRequest> AppSession::Requests() { return ReadSiteLog(); }
 
 int AppSession::WaitForRequest(const std::string& host, const std::string& path, std::size_t from,
                                std::chrono::milliseconds timeout)

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "SiteLog.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
-
-/// One request the stand-in site logged.
-struct LoggedRequest {
-    std::chrono::nanoseconds time;  ///< on the monotonic clock
-    std::string host;
-    std::string path;
-};
 
 /// The real program, started as a user would start it, on the stand-in site's display, and
 /// driven from outside through the X server; the site's request log tells what it loaded.

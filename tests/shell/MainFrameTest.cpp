@@ -77,6 +77,15 @@ protected:
         return m_frame;
     }
 
+    // Opens the frame and lets the 500 ms step make its document, which swaps in the document
+    // menu; tests of menus and bars start after it.
+    void OpenFrameAndLetItSettle()
+    {
+        OpenFrame();
+        EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 1u; }, 5s));
+        PumpEvents(300ms);
+    }
+
     wxString Prompt() const { return m_frame->GetStatusBar()->GetStatusText(0); }
 
     wxString m_profile;
@@ -117,7 +126,7 @@ TEST_F(MainFrameTest, TheToolbarAndTheDialogBarAreTwoBandsAlongTheTopToolbarFirs
 
 TEST_F(MainFrameTest, AToolbarButtonShowsItsPromptWhileThePointerRestsOnIt)
 {
-    OpenFrame();
+    OpenFrameAndLetItSettle();
     EXPECT_EQ(Prompt(), wxString(L"준비"));
     wxAuiToolBar* bar = m_frame->GetToolBarBand();
     const wxRect button = bar->GetToolRect(ID_FILE_NEW);
@@ -131,7 +140,7 @@ TEST_F(MainFrameTest, AToolbarButtonShowsItsPromptWhileThePointerRestsOnIt)
 
 TEST_F(MainFrameTest, AHighlightedMenuItemShowsItsPromptAndTheLookItemsNone)
 {
-    OpenFrame();
+    OpenFrameAndLetItSettle();
     wxUIActionSimulator input;
     input.KeyDown('F', wxMOD_ALT);
     input.KeyUp('F', wxMOD_ALT);
@@ -158,7 +167,7 @@ TEST_F(MainFrameTest, AHighlightedMenuItemShowsItsPromptAndTheLookItemsNone)
 
 TEST_F(MainFrameTest, TheIndicatorsFollowTheLockKeys)
 {
-    OpenFrame();
+    OpenFrameAndLetItSettle();
     wxStatusBar* status = m_frame->GetStatusBar();
     const bool capsWasOn = wxGetKeyState(WXK_CAPITAL);
     wxUIActionSimulator input;

@@ -1,37 +1,10 @@
 #include "StandInSite.h"
 
 #include "GuiTest.h"
-
-#include <wx/tokenzr.h>
+#include "SiteLog.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <string>
-#include <vector>
 
-namespace {
-
-struct Request {
-    wxString host;
-    wxString path;
-};
-
-std::vector<Request> ReadLog()
-{
-    std::vector<Request> requests;
-    const char* file = std::getenv("ORVANTE_SITE_LOG");
-    if (file == nullptr)
-        return requests;
-    std::ifstream log(file);
-    for (std::string line; std::getline(log, line);) {
-        const wxArrayString fields = wxStringTokenize(wxString::FromUTF8(line), " ");
-        if (fields.size() >= 4)
-            requests.push_back({fields[1], fields[3]});
-    }
-    return requests;
-}
-
-}  // namespace
 
 wxString StandInSite::UnavailableReason()
 {
@@ -48,9 +21,9 @@ int StandInSite::WaitForRequest(const wxString& host, const wxString& path, int 
     int found = -1;
     WaitUntil(
         [&] {
-            const std::vector<Request> requests = ReadLog();
+            const std::vector<LoggedRequest> requests = ReadSiteLog();
             for (std::size_t i = static_cast<std::size_t>(after); i < requests.size(); ++i)
-                if (requests[i].host == host && requests[i].path == path) {
+                if (requests[i].host == host.utf8_string() && requests[i].path == path.utf8_string()) {
                     found = static_cast<int>(i);
                     return true;
                 }
@@ -60,13 +33,13 @@ int StandInSite::WaitForRequest(const wxString& host, const wxString& path, int 
     return found;
 }
 
-int StandInSite::RequestCount() { return static_cast<int>(ReadLog().size()); }
+int StandInSite::RequestCount() { return static_cast<int>(ReadSiteLog().size()); }
 
 bool StandInSite::WasRequested(const wxString& path, int after)
 {
-    const std::vector<Request> requests = ReadLog();
+    const std::vector<LoggedRequest> requests = ReadSiteLog();
     for (std::size_t i = static_cast<std::size_t>(after); i < requests.size(); ++i)
-        if (requests[i].path == path)
+        if (requests[i].path == path.utf8_string())
             return true;
     return false;
 }
