@@ -2,11 +2,13 @@
 
 #include "platform/AcceleratorHook.h"
 #include "platform/ResourceLoader.h"
+#include "platform/MFCVisualManager.h"
 #include "platform/TabArt.h"
 #include "res/Resource.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
+#include <wx/aui/dockart.h>
 #include <wx/config.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -41,9 +43,31 @@ bool FitToDisplay(wxRect& placement)
 
 }  // namespace
 
+namespace {
+
+// wx's toolbar drawing with the look's face behind the buttons.
+class CToolBarArt : public wxAuiDefaultToolBarArt {
+public:
+    explicit CToolBarArt(const wxColour& face) { m_baseColour = face; }
+    wxAuiToolBarArt* Clone() override { return new CToolBarArt(*this); }
+};
+
+void RepaintAll(wxWindow& window)
+{
+    window.Refresh();
+    for (wxWindow* child : window.GetChildren())
+        RepaintAll(*child);
+}
+
+}  // namespace
+
 CMDIFrameWndEx::CMDIFrameWndEx() = default;
 
-CMDIFrameWndEx::~CMDIFrameWndEx() { m_bands.UnInit(); }
+CMDIFrameWndEx::~CMDIFrameWndEx()
+{
+    CMFCVisualManager::RemoveFrame(*this);
+    m_bands.UnInit();
+}
 
 bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
 {
@@ -70,6 +94,8 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
     m_bands.Update();
     m_defaultPerspective = m_bands.SavePerspective();
     LoadWorkspace();
+    CMFCVisualManager::AddFrame(*this);
+    ApplyLook(CMFCVisualManager::GetInstance().GetLook());
     UpdateFrameTitle();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMDIFrameWndEx::OnClose, this);
@@ -86,16 +112,33 @@ void CMDIFrameWndEx::EnableMDITabbedGroups(const MDITabInfo& info)
     style |= info.activeTabCloseButton ? wxAUI_NB_CLOSE_ON_ACTIVE_TAB : wxAUI_NB_CLOSE_BUTTON;
     style |= info.documentMenu ? wxAUI_NB_WINDOWLIST_BUTTON : wxAUI_NB_SCROLL_BUTTONS;
     GetNotebook()->SetWindowStyleFlag(style);
-    TabPalette palette = CTabArt::DefaultPalette();
-    if (!info.autoColour)
-        palette.tabColours.clear();
-    SetTabArt(new CTabArt(palette));
 }
 
-void CMDIFrameWndEx::SetTabArt(CTabArt* art)
+void CMDIFrameWndEx::ApplyLook(const LookColours& look)
 {
-    GetNotebook()->SetArtProvider(art);
-    GetNotebook()->Refresh();
+    TabPalette tabs = look.tabs;
+    if (!m_tabInfo.autoColour)
+        tabs.tabColours.clear();
+    GetNotebook()->SetArtProvider(new CTabArt(tabs));
+
+    wxAuiDockArt* dock = m_bands.GetArtProvider();
+    dock->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, look.barFace);
+    dock->SetColour(wxAUI_DOCKART_SASH_COLOUR, look.barFace);
+    dock->SetColour(wxAUI_DOCKART_BORDER_COLOUR, look.barBorder);
+    dock->SetColour(wxAUI_DOCKART_GRIPPER_COLOUR, look.barBorder);
+    const wxAuiPaneInfoArray& panes = m_bands.GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i) {
+        wxWindow* bar = panes.Item(i).window;
+        if (auto* toolBar = dynamic_cast<wxAuiToolBar*>(bar))
+            toolBar->SetArtProvider(new CToolBarArt(look.barFace));
+        else if (panes.Item(i).IsToolbar())
+            bar->SetBackgroundColour(look.barFace);
+    }
+    if (GetStatusBar() != nullptr)
+        GetStatusBar()->SetBackgroundColour(look.barFace);
+    m_bands.Update();
+    RepaintAll(*this);
+    Update();
 }
 
 bool CMDIFrameWndEx::AddBand(wxWindow* bar, const wxString& name, int position)

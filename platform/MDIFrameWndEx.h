@@ -7,7 +7,7 @@
 #include <wx/docview.h>
 
 class wxAuiToolBar;
-class CTabArt;
+struct LookColours;
 
 /// How the document tabs look and behave.
 struct MDITabInfo {
@@ -44,8 +44,8 @@ public:
     /// The frame title itself, without the document.
     const wxString& GetFrameTitle() const { return m_frameTitle; }
 
-    /// The tab drawing in force; looks replace it.
-    void SetTabArt(CTabArt* art);
+    /// Draws the tabs and the bars with `look` and repaints the whole frame at once.
+    void ApplyLook(const LookColours& look);
 
     wxAuiManager& GetBandManager() { return m_bands; }
 

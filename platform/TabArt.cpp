@@ -5,14 +5,38 @@
 #include <wx/settings.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kPadding = 8;
 constexpr int kCloseSize = 12;
 
-// Width of the slanted leading edge, in proportion to the tab's height.
-int SlantOf(int height) { return height / 2; }
+// Width of a slanted edge, in proportion to the tab's height; upright shapes have none.
+int SlantOf(TabShape shape, int height)
+{
+    return shape == TabShape::Slanted || shape == TabShape::Trapezoid ? height / 2 : 0;
+}
+
+// The tab's outline, closed along its foot.
+std::vector<wxPoint> Outline(TabShape shape, const wxRect& tab, int slant)
+{
+    const int foot = tab.GetBottom() + 1;
+    switch (shape) {
+    case TabShape::Slanted:
+        return {{tab.x, foot}, {tab.x + slant, tab.y + 2}, {tab.x + slant + 3, tab.y}, {tab.GetRight() - 2, tab.y},
+                {tab.GetRight(), tab.y + 2}, {tab.GetRight(), foot}};
+    case TabShape::Trapezoid:
+        return {{tab.x, foot}, {tab.x + slant, tab.y}, {tab.GetRight() - slant, tab.y}, {tab.GetRight(), foot}};
+    case TabShape::Rounded:
+        return {{tab.x, foot},           {tab.x, tab.y + 4},           {tab.x + 1, tab.y + 2}, {tab.x + 2, tab.y + 1},
+                {tab.x + 4, tab.y},      {tab.GetRight() - 4, tab.y},  {tab.GetRight() - 2, tab.y + 1},
+                {tab.GetRight() - 1, tab.y + 2}, {tab.GetRight(), tab.y + 4}, {tab.GetRight(), foot}};
+    case TabShape::Rectangle:
+        break;
+    }
+    return {{tab.x, foot}, {tab.x, tab.y}, {tab.GetRight(), tab.y}, {tab.GetRight(), foot}};
+}
 
 wxColour Lighter(const wxColour& colour, int percent) { return colour.ChangeLightness(100 + percent); }
 
@@ -41,14 +65,6 @@ CTabArt::CTabArt(TabPalette palette) : m_palette(std::move(palette)) {}
 
 wxAuiTabArt* CTabArt::Clone() { return new CTabArt(*this); }
 
-TabPalette CTabArt::DefaultPalette()
-{
-    return {wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW),
-            wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT),
-            {{148, 175, 230}, {255, 219, 117}, {189, 205, 159}, {240, 158, 159}, {186, 166, 225}, {154, 191, 180},
-             {247, 182, 131}, {216, 171, 192}}};
-}
-
 wxColour CTabArt::TabColour(int position) const
 {
     if (m_palette.tabColours.empty())
@@ -59,9 +75,9 @@ wxColour CTabArt::TabColour(int position) const
 
 void CTabArt::DrawBackground(wxDC& dc, wxWindow*, const wxRect& rect)
 {
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(m_palette.background));
-    dc.DrawRectangle(rect);
+    dc.GradientFillLinear(rect, m_palette.background,
+                          m_palette.backgroundBottom.IsOk() ? m_palette.backgroundBottom : m_palette.background,
+                          wxSOUTH);
     dc.SetPen(wxPen(m_palette.border));
     dc.DrawLine(rect.GetLeft(), rect.GetBottom(), rect.GetRight() + 1, rect.GetBottom());
 }
@@ -73,11 +89,12 @@ wxSize CTabArt::GetTabSize(wxDC& dc, wxWindow*, const wxString& caption, const w
     wxCoord width = 0, height = 0;
     dc.GetTextExtent(caption.empty() ? wxString("Xj") : caption, &width, &height);
     const int tabHeight = height + 2 * kPadding / 2 + 4;
-    int tabWidth = width + 2 * kPadding + SlantOf(tabHeight);
+    const int slant = SlantOf(m_palette.shape, tabHeight);
+    int tabWidth = width + 2 * kPadding + slant * (m_palette.shape == TabShape::Trapezoid ? 2 : 1);
     if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN)
         tabWidth += kCloseSize + kPadding / 2;
-    // Neighbouring tabs overlap by the slant, as notebook tabs do.
-    *xExtent = tabWidth - SlantOf(tabHeight) / 2;
+    // Slanted tabs overlap their neighbours by half the slant; upright ones stand apart.
+    *xExtent = slant > 0 ? tabWidth - slant / 2 : tabWidth + 2;
     return {tabWidth, tabHeight};
 }
 
@@ -86,21 +103,17 @@ void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, co
 {
     const wxSize size = GetTabSize(dc, wnd, page.caption, page.bitmap, page.active, closeButtonState, xExtent);
     const wxRect tab(inRect.x, inRect.y + inRect.height - size.y, size.x, size.y);
-    const int slant = SlantOf(tab.height);
+    const int slant = SlantOf(m_palette.shape, tab.height);
     const wxColour colour = page.active ? Lighter(TabColour(PositionOf(wnd, page)), 25) : TabColour(PositionOf(wnd, page));
 
-    const wxPoint outline[] = {{tab.x, tab.GetBottom() + 1},
-                               {tab.x + slant, tab.y + 2},
-                               {tab.x + slant + 3, tab.y},
-                               {tab.GetRight() - 2, tab.y},
-                               {tab.GetRight(), tab.y + 2},
-                               {tab.GetRight(), tab.GetBottom() + 1}};
+    const std::vector<wxPoint> outline = Outline(m_palette.shape, tab, slant);
     dc.SetPen(wxPen(m_palette.border));
     dc.SetBrush(wxBrush(colour));
-    dc.DrawPolygon(WXSIZEOF(outline), outline);
-    // The lit upper half gives the tab its depth.
-    dc.SetPen(wxPen(Lighter(colour, 35)));
-    dc.DrawLine(tab.x + slant + 3, tab.y + 1, tab.GetRight() - 1, tab.y + 1);
+    dc.DrawPolygon(static_cast<int>(outline.size()), outline.data());
+    // A lit line along the top gives the tab its depth; the active one may carry an accent.
+    const bool accent = page.active && m_palette.activeAccent.IsOk();
+    dc.SetPen(wxPen(accent ? m_palette.activeAccent : Lighter(colour, 35), accent ? 3 : 1));
+    dc.DrawLine(tab.x + slant + 4, tab.y + (accent ? 2 : 1), tab.GetRight() - slant / 2 - 3, tab.y + (accent ? 2 : 1));
     if (page.active) {
         // The active tab opens onto its page: no line along its foot.
         dc.SetPen(wxPen(colour));
@@ -109,13 +122,15 @@ void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, co
 
     dc.SetFont(page.active ? m_selectedFont : m_normalFont);
     dc.SetTextForeground(m_palette.text);
-    const int textX = tab.x + slant + kPadding / 2;
+    const int textX = tab.x + slant + kPadding;
     dc.DrawText(page.caption, textX, tab.y + (tab.height - dc.GetCharHeight()) / 2);
 
     *outButtonRect = wxRect();
     if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN) {
-        const wxRect box(tab.GetRight() - kPadding / 2 - kCloseSize, tab.y + (tab.height - kCloseSize) / 2, kCloseSize,
-                         kCloseSize);
+        // A trapezoid's right side slopes too; the button stays clear of it.
+        const int rightSlant = m_palette.shape == TabShape::Trapezoid ? slant : 0;
+        const wxRect box(tab.GetRight() - rightSlant - kPadding / 2 - kCloseSize, tab.y + (tab.height - kCloseSize) / 2,
+                         kCloseSize, kCloseSize);
         DrawCloseButton(dc, box, m_palette.text, closeButtonState);
         *outButtonRect = box;
     }

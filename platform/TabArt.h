@@ -4,18 +4,29 @@
 
 #include <vector>
 
-/// Colours of the document tabs: the strip behind them, borders, text, and the colours handed
-/// out to the tabs in turn.
-struct TabPalette {
-    wxColour background;
-    wxColour border;
-    wxColour text;
-    std::vector<wxColour> tabColours;
+/// The outline of a document tab.
+enum class TabShape {
+    Slanted,    ///< notebook tabs: a slanted leading edge, overlapping their neighbour
+    Rectangle,  ///< flat boxes
+    Rounded,    ///< boxes with rounded upper corners
+    Trapezoid,  ///< both sides slanted, overlapping their neighbours
 };
 
-/// Three-dimensional document tabs in the notebook manner: a slanted leading edge, each tab a
-/// colour of its own from the palette by its position, the active tab lit and joined to the
-/// page below it, with its close button on it.
+/// How the document tabs look: the strip behind them (a gradient from top to bottom), borders,
+/// text, an accent line on the active tab (none when invalid), the colours handed out to the
+/// tabs in turn, and the tabs' outline.
+struct TabPalette {
+    wxColour background;
+    wxColour backgroundBottom;
+    wxColour border;
+    wxColour text;
+    wxColour activeAccent;
+    std::vector<wxColour> tabColours;
+    TabShape shape = TabShape::Slanted;
+};
+
+/// Three-dimensional document tabs: each tab a colour of its own from the palette by its
+/// position, the active tab lit and joined to the page below it, with its close button on it.
 class CTabArt : public wxAuiGenericTabArt {
 public:
     explicit CTabArt(TabPalette palette);
@@ -30,8 +41,7 @@ public:
     /// The colour of the tab at `position` within its group.
     wxColour TabColour(int position) const;
 
-    /// The palette of the default look.
-    static TabPalette DefaultPalette();
+    const TabPalette& GetPalette() const { return m_palette; }
 
 private:
     TabPalette m_palette;

@@ -2,15 +2,28 @@
 
 #include "browser/IPairingApp.h"
 #include "pairing/EditionPairing.h"
+#include "platform/MFCVisualManager.h"
+#include "platform/MFCVisualManagerOffice2003.h"
+#include "platform/MFCVisualManagerOffice2007.h"
+#include "platform/MFCVisualManagerOfficeXP.h"
+#include "platform/MFCVisualManagerVS2005.h"
+#include "platform/MFCVisualManagerVS2008.h"
+#include "platform/MFCVisualManagerWindows.h"
+#include "platform/MFCVisualManagerWindows7.h"
 #include "platform/ResourceDialog.h"
 #include "platform/ResourceLoader.h"
 #include "res/DialogResource.h"
 #include "res/Resource.h"
+#include "shell/ILookApp.h"
 
+#include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -25,12 +38,58 @@ struct Indicator {
 constexpr Indicator kIndicators[] = {
     {ID_INDICATOR_CAPS, WXK_CAPITAL}, {ID_INDICATOR_NUM, WXK_NUMLOCK}, {ID_INDICATOR_SCRL, WXK_SCROLL}};
 
+template <class Manager>
+void Install()
+{
+    CMFCVisualManager::SetDefaultManager<Manager>();
+}
+
+void InstallOffice2007(CMFCVisualManagerOffice2007::Style style)
+{
+    // A missing style resource keeps the style in force; the manager is installed all the same.
+    CMFCVisualManagerOffice2007::SetStyle(style);
+    Install<CMFCVisualManagerOffice2007>();
+}
+
+// What each look command sets, then installs. 211 to 214 have no row: they install the
+// Office 2007 manager with the colour style unchanged.
+struct LookRow {
+    int command;
+    void (*apply)();
+};
+const LookRow kLooks[] = {
+    {ID_LOOK_WIN2000, Install<CMFCVisualManager>},
+    {ID_LOOK_OFFICEXP, Install<CMFCVisualManagerOfficeXP>},
+    {ID_LOOK_WINXP,
+     [] {
+         CMFCVisualManagerWindows::m_b3DTabsXPTheme = true;
+         Install<CMFCVisualManagerWindows>();
+     }},
+    {ID_LOOK_OFFICE2003, Install<CMFCVisualManagerOffice2003>},
+    {ID_LOOK_VS2005, Install<CMFCVisualManagerVS2005>},
+    {ID_LOOK_VS2008, Install<CMFCVisualManagerVS2008>},
+    {ID_LOOK_OFFICE2007_BLUE, [] { InstallOffice2007(CMFCVisualManagerOffice2007::Office2007_LunaBlue); }},
+    {ID_LOOK_OFFICE2007_BLACK, [] { InstallOffice2007(CMFCVisualManagerOffice2007::Office2007_ObsidianBlack); }},
+    {ID_LOOK_OFFICE2007_SILVER, [] { InstallOffice2007(CMFCVisualManagerOffice2007::Office2007_Silver); }},
+    {ID_LOOK_OFFICE2007_AQUA, [] { InstallOffice2007(CMFCVisualManagerOffice2007::Office2007_Aqua); }},
+    {ID_LOOK_WIN7, Install<CMFCVisualManagerWindows7>},
+};
+
+std::uint32_t& LookCommand()
+{
+    auto* app = dynamic_cast<ILookApp*>(wxTheApp);
+    static std::uint32_t none = 0;
+    return app != nullptr ? app->GetLookCommand() : none;
+}
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(CMainFrame, CMDIFrameWndEx)
     EVT_TIMER(wxID_ANY, CMainFrame::OnTimer)
     EVT_SYS_COLOUR_CHANGED(CMainFrame::OnSettingChange)
     EVT_IDLE(CMainFrame::OnIdle)
+    EVT_MENU_RANGE(ID_LOOK_FIRST, ID_LOOK_LAST, CMainFrame::OnLookCommand)
+    EVT_UPDATE_UI_RANGE(ID_LOOK_FIRST, ID_LOOK_LAST, CMainFrame::OnUpdateLookCommand)
     EVT_MENU(ID_VIEW_TOOLBAR, CMainFrame::OnViewToolBar)
     EVT_UPDATE_UI(ID_VIEW_TOOLBAR, CMainFrame::OnUpdateViewToolBar)
     EVT_MENU(ID_VIEW_STATUS_BAR, CMainFrame::OnViewStatusBar)
@@ -105,6 +164,24 @@ void CMainFrame::UpdateIndicators()
         if (m_wndMainStatusBar->GetStatusText(pane) != text)
             m_wndMainStatusBar->SetStatusText(text, pane);
     }
+}
+
+void CMainFrame::OnLookCommand(wxCommandEvent& event)
+{
+    wxBusyCursor wait;
+    LookCommand() = static_cast<std::uint32_t>(event.GetId());
+    const auto row = std::find_if(std::begin(kLooks), std::end(kLooks),
+                                  [&](const LookRow& look) { return look.command == event.GetId(); });
+    if (row != std::end(kLooks))
+        row->apply();
+    else
+        Install<CMFCVisualManagerOffice2007>();
+}
+
+void CMainFrame::OnUpdateLookCommand(wxUpdateUIEvent& event)
+{
+    event.Check(LookCommand() == static_cast<std::uint32_t>(event.GetId()));
+    event.Enable(true);
 }
 
 void CMainFrame::OnViewToolBar(wxCommandEvent&) { ShowBand(kToolBarBand, !IsBandShown(kToolBarBand)); }

@@ -27,6 +27,8 @@ private:
     void OnTimer(wxTimerEvent& event);
     void OnSettingChange(wxSysColourChangedEvent& event);
     void OnIdle(wxIdleEvent& event);
+    void OnLookCommand(wxCommandEvent& event);
+    void OnUpdateLookCommand(wxUpdateUIEvent& event);
     void OnViewToolBar(wxCommandEvent& event);
     void OnUpdateViewToolBar(wxUpdateUIEvent& event);
     void OnViewStatusBar(wxCommandEvent& event);

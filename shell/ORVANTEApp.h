@@ -2,6 +2,7 @@
 
 #include "browser/IPairingApp.h"
 #include "platform/CommandLineInfo.h"
+#include "shell/ILookApp.h"
 
 #include <wx/app.h>
 
@@ -14,7 +15,7 @@ class CEditionPairing;
 
 /// The application object: holds the pairing state and the current look for the whole run,
 /// starts the program from its command line and answers About, New, Open and Print Setup.
-class CORVANTEApp : public wxApp, public IPairingApp {
+class CORVANTEApp : public wxApp, public IPairingApp, public ILookApp {
 public:
     /// The application identifier: window class, desktop entry and icon name.
     static constexpr char kAppId[] = "ORVANTE.AppID.NoVersion";
@@ -31,6 +32,7 @@ public:
     int GetStartupExitCode() const { return m_startupExitCode; }
 
     CEditionPairing& GetEditionPairing() override;
+    std::uint32_t& GetLookCommand() override { return m_nLookCommand; }
     CDocManager& GetDocManager() { return *m_docManager; }
 
     /// Command identifier of the look chosen last; 0 until one is.

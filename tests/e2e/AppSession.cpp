@@ -166,13 +166,20 @@ void AppSession::FocusPage()
 
 bool AppSession::ClickTabOfColour(const std::string& rgb)
 {
-    // The first pixel of that colour, read off a screenshot of the whole screen.
-    const std::string hit = Output("import -window root -depth 8 txt:- 2>/dev/null | grep -m1 -i '" + rgb + "' | cut -d: -f1");
-    const std::size_t comma = hit.find(',');
-    if (comma == std::string::npos)
+    // The middle of the pixels in that colour, read off a screenshot of the whole screen.
+    std::istringstream hits(Output("import -window root -depth 8 txt:- 2>/dev/null | grep -i '" + rgb + "' | cut -d: -f1"));
+    long sumX = 0, sumY = 0, count = 0;
+    for (std::string hit; std::getline(hits, hit);) {
+        const std::size_t comma = hit.find(',');
+        if (comma == std::string::npos)
+            continue;
+        sumX += std::atol(hit.c_str());
+        sumY += std::atol(hit.c_str() + comma + 1);
+        ++count;
+    }
+    if (count == 0)
         return false;
-    const int x = std::atoi(hit.c_str()), y = std::atoi(hit.c_str() + comma + 1);
-    std::system(("xdotool mousemove " + std::to_string(x + 12) + " " + std::to_string(y + 6) + " click 1").c_str());
+    std::system(("xdotool mousemove " + std::to_string(sumX / count) + " " + std::to_string(sumY / count) + " click 1").c_str());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return true;
 }

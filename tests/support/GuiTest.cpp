@@ -24,15 +24,19 @@ void PumpEvents(std::chrono::milliseconds period)
     WaitUntil([&] { return std::chrono::steady_clock::now() >= until; }, period + std::chrono::seconds(1));
 }
 
-wxString SaveScreenshot(const wxString& name)
+wxString SaveScreenshot(const wxString& name, const wxRect& area)
 {
     PumpEvents(std::chrono::milliseconds(100));
     const wxString folder = wxString(ORVANTE_SCREENSHOT_DIR);
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const wxString path = folder + "/" + name + ".png";
     // What the X server shows, taken by a separate client.
-    const wxScopedCharBuffer file = path.utf8_str();
-    const char* argv[] = {"import", "-window", "root", file.data(), nullptr};
-    wxExecute(argv, wxEXEC_SYNC);
+    wxArrayString output, errors;
+    wxString command = "import -window root ";
+    if (!area.IsEmpty())
+        command += wxString::Format("-crop %dx%d+%d+%d +repage ", area.width, area.height, area.x, area.y);
+    if (wxExecute(command + "\"" + path + "\"", output, errors, wxEXEC_SYNC) != 0)
+        for (const wxString& line : errors)
+            fprintf(stderr, "import: %s\n", static_cast<const char*>(line.utf8_str()));
     return path;
 }

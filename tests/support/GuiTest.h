@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <chrono>
@@ -13,5 +14,5 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 /// Dispatches pending events for `period`, for the few cases with no event to wait on.
 void PumpEvents(std::chrono::milliseconds period);
 
-/// Saves the whole X screen as build/screenshots/<name>.png and returns the path.
-wxString SaveScreenshot(const wxString& name);
+/// Saves the X screen, or the part `area` of it, as build/screenshots/<name>.png and returns the path.
+wxString SaveScreenshot(const wxString& name, const wxRect& area = wxRect());

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/TabArt.h"
+
+#include <memory>
+#include <optional>
+
+class CMDIFrameWndEx;
+struct EmbeddedFile;
+
+/// Everything a look decides: the document tabs, and the face and border of the bars around
+/// them (toolbar, dialog bar, status bar and the docking area).
+struct LookColours {
+    TabPalette tabs;
+    wxColour barFace;
+    wxColour barBorder;
+};
+
+/// The application's visual manager, the base one, classic Windows 2000: grey bars and
+/// notebook-style tabs. Other looks derive from it; one is in force at a time, and every frame
+/// draws with it.
+class CMFCVisualManager {
+public:
+    virtual ~CMFCVisualManager() = default;
+
+    /// The colours and shapes of this look.
+    virtual LookColours GetLook() const;
+
+    /// The manager in force: the base manager until another is installed.
+    static CMFCVisualManager& GetInstance();
+    /// Deletes the manager in force, installs a new one of class T and repaints every frame.
+    template <class T>
+    static void SetDefaultManager()
+    {
+        Install(std::make_unique<T>());
+    }
+    static void Install(std::unique_ptr<CMFCVisualManager> manager);
+
+    /// Frames follow the manager in force from AddFrame until RemoveFrame.
+    static void AddFrame(CMDIFrameWndEx& frame);
+    static void RemoveFrame(CMDIFrameWndEx& frame);
+
+protected:
+    /// Colours from a style resource's "key=#rrggbb" lines over `base`; none when the resource
+    /// is missing or holds no colour.
+    static std::optional<LookColours> ReadStyleResource(const EmbeddedFile& resource, LookColours base);
+};
