@@ -39,6 +39,35 @@ GtkWidget* OnCreateWebView(WebKitWebView*, WebKitNavigationAction* action, gpoin
     return nullptr;
 }
 
+// Pages get no location, notifications, camera or microphone: every such request is denied.
+gboolean OnPermissionRequest(WebKitWebView*, WebKitPermissionRequest* request, gpointer)
+{
+    webkit_permission_request_deny(request);
+    return TRUE;
+}
+
+void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data)
+{
+    (*static_cast<std::function<void()>*>(data))();
+}
+
+// What a tab shows once its web process has gone; reloading brings the page back.
+constexpr char kCrashNotice[] =
+    "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>ORVANTE</title></head>"
+    "<body style=\"font-family:sans-serif;margin:48px\"><h2>이 페이지를 표시하던 프로세스가 멈췄습니다.</h2>"
+    "<p>다시 불러오면 페이지가 다시 열립니다.</p>"
+    "<button onclick=\"location.reload()\">다시 불러오기</button></body></html>";
+
+// Web processes run in WebKit's sandbox; it must be on before the first one starts.
+void EnableWebProcessSandbox()
+{
+    static const bool enabled = [] {
+        webkit_web_context_set_sandbox_enabled(webkit_web_context_get_default(), TRUE);
+        return true;
+    }();
+    (void)enabled;
+}
+
 void OnMouseTargetChanged(WebKitWebView*, WebKitHitTestResult* hit, guint, gpointer data)
 {
     const char* link = webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
@@ -64,8 +93,9 @@ CHtmlView::CHtmlView() = default;
 CHtmlView::~CHtmlView()
 {
     // The native view can outlive this object until its window's deferred destruction.
-    if (m_pBrowserApp != nullptr && m_statusSink != nullptr)
-        g_signal_handlers_disconnect_by_data(m_pBrowserApp->GetNativeBackend(), m_statusSink);
+    if (m_pBrowserApp != nullptr)
+        for (void* sink : {m_statusSink, m_crashSink})
+            g_signal_handlers_disconnect_by_data(m_pBrowserApp->GetNativeBackend(), sink);
 }
 
 bool CHtmlView::OnCreate(wxDocument* doc, long flags)
@@ -77,6 +107,7 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     if (frame == nullptr)
         return false;
 
+    EnableWebProcessSandbox();
     m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString());
     if (m_pBrowserApp == nullptr)
         return false;
@@ -104,6 +135,12 @@ void CHtmlView::ConnectNativeSignals()
     g_signal_handlers_disconnect_matched(native, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
     g_signal_connect(native, "create", G_CALLBACK(OnCreateWebView), nullptr);
+    g_signal_connect(native, "permission-request", G_CALLBACK(OnPermissionRequest), nullptr);
+    auto* crashed = new std::function<void()>([this] { ShowCrashNotice(); });
+    g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
+                          [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },
+                          GConnectFlags(0));
+    m_crashSink = crashed;
 
     // The address of the link under the pointer, for the status bar; the connection ends
     // with the native view or with this object, whichever goes first.
@@ -149,9 +186,26 @@ void CHtmlView::Navigate2(const wxString& url)
         m_pBrowserApp->LoadURL(url);
 }
 
+void CHtmlView::ShowCrashNotice()
+{
+    // The notice stands under the lost page's address, so that reloading brings the page
+    // back; its own commit is no navigation of the user's and is not reported.
+    m_crashedUrl = m_lastUrl;
+    auto* native = static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend());
+    const wxScopedCharBuffer url = m_crashedUrl.utf8_str();
+    webkit_web_view_load_alternate_html(native, kCrashNotice, url.data(), nullptr);
+}
+
 void CHtmlView::OnNavigated(wxWebViewEvent& event)
 {
+    if (!m_crashedUrl.empty()) {
+        const bool notice = event.GetURL() == m_crashedUrl;
+        m_crashedUrl.clear();
+        if (notice)
+            return;
+    }
     // Only the main frame's commits arrive here; WebKit reports none for subframes.
+    m_lastUrl = event.GetURL();
     OnNavigateComplete2(event.GetURL());
 }
 

@@ -44,6 +44,7 @@ protected:
 
 private:
     void ConnectNativeSignals();
+    void ShowCrashNotice();
     void ShowStatusText(const wxString& text);
 
     void OnNavigated(wxWebViewEvent& event);
@@ -54,8 +55,11 @@ private:
 
     bool m_bAddressBar = false;
     bool m_bInitialUpdateDone = false;
+    wxString m_lastUrl;     // the last committed address
+    wxString m_crashedUrl;  // the lost page's address, while the crash notice stands in for it
     CEditingCommandState m_editing;
     void* m_statusSink = nullptr;  // data of the native status-text connection
+    void* m_crashSink = nullptr;   // data of the native web-process connection
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_ABSTRACT_CLASS(CHtmlView);

@@ -54,9 +54,23 @@ def pages(ko, en):
         "/en/frame-inner/": ("en", "Inner frame", "<p>inner</p>"),
         "/ko/delay/": ("ko", "잠시 후 이동", f"<script>setTimeout(() => location.href = '{k}news/', 1000)</script>"),
         "/en/delay/": ("en", "Moving soon", f"<script>setTimeout(() => location.href = '{e}news/', 1000)</script>"),
+        "/ko/permissions/": ("ko", "권한 요청", PERMISSIONS),
         "/ko/popups/": ("ko", "새 창", popups()),
         "/en/popups/": ("en", "New windows", popups()),
     }
+
+
+# Asks for location, notifications, camera and microphone, and reports each answer.
+PERMISSIONS = """<script>
+const report = (what, answer) => fetch('/beacon?' + what + '=' + answer);
+navigator.geolocation.getCurrentPosition(() => report('location', 'granted'), () => report('location', 'denied'));
+Notification.requestPermission().then(answer => report('notifications', answer));
+if (!navigator.mediaDevices)
+  report('media', 'unavailable');
+else
+  navigator.mediaDevices.getUserMedia({video: true, audio: true})
+    .then(() => report('media', 'granted'), error => report('media', error.name));
+</script><p>권한을 요청합니다.</p>"""
 
 
 def popups():

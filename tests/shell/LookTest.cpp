@@ -102,13 +102,15 @@ protected:
         return marked;
     }
 
-    // The tab strip and the bands above it, as the screen shows them.
+    // The tab strip as the screen shows it: not the pages, which change as they load, nor the
+    // bands' labels, which GTK greys whenever the window is not the focused one.
     wxImage TabArea(const wxString& name)
     {
         PumpEvents(300ms);
-        const wxRect notebook = m_frame->GetNotebook()->GetScreenRect();
-        const wxRect area(notebook.x, m_frame->GetToolBarBand()->GetScreenPosition().y, notebook.width,
-                          notebook.y - m_frame->GetToolBarBand()->GetScreenPosition().y + 40);
+        wxRect area;
+        for (wxWindow* child : m_frame->GetNotebook()->GetChildren())
+            if (dynamic_cast<wxAuiTabCtrl*>(child) != nullptr && child->IsShown())
+                area = child->GetScreenRect();
         return wxImage(SaveScreenshot(name, area), wxBITMAP_TYPE_PNG);
     }
 
