@@ -1,16 +1,9 @@
 #include "GuiTest.h"
-#include "TestApplication.h"
+#include "MainFrameFixture.h"
 
-#include "browser/ChildFrame.h"
-#include "browser/DocumentPairingHost.h"
-#include "browser/ORVANTEDoc.h"
-#include "browser/ORVANTEView.h"
-#include "pairing/EditionPairing.h"
-#include "platform/DocManager.h"
 #include "platform/MFCVisualManagerOffice2007.h"
 #include "platform/MFCVisualManagerWindows.h"
 #include "platform/MFCVisualManagerWindows7.h"
-#include "platform/MultiDocTemplate.h"
 #include "res/EmbeddedFiles.h"
 #include "res/Resource.h"
 #include "shell/MainFrame.h"
@@ -19,8 +12,6 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
-#include <wx/fileconf.h>
-#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 
@@ -41,42 +32,15 @@ EmbeddedFile WithoutBlackStyle(const char* name)
     return std::strcmp(name, "BLACK_IDX_OFFICE2007_STYLE") == 0 ? EmbeddedFile{} : FindEmbeddedFile(name);
 }
 
-class LookTest : public testing::Test {
+class LookTest : public MainFrameFixture {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/orvante-profile-XXXXXX";
-        m_folder = wxString::FromUTF8(mkdtemp(folder));
-        delete wxConfigBase::Set(
-            new wxFileConfig("ORVANTE", wxString(), m_folder + "/ORVANTE.conf", wxString(), wxCONFIG_USE_LOCAL_FILE));
-        m_manager = std::make_unique<CDocManager>();
-        new CMultiDocTemplate(m_manager.get(), IDR_BROWSER_DOC, wxCLASSINFO(CORVANTEDoc), wxCLASSINFO(CChildFrame),
-                              wxCLASSINFO(CORVANTEView));
-        m_pairing = std::make_unique<CEditionPairing>(m_host);
-        TestApplication::Get().SetPairing(m_pairing.get());
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->LoadFrame(IDR_MAIN_FRAME, m_manager.get()));
-        wxTheApp->SetTopWindow(m_frame);
-        m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_manager->CreateDocument(wxString(), wxDOC_NEW); },
-                      ID_FILE_NEW);
-        m_frame->SetSize(wxRect(0, 0, 1000, 700));
-        m_frame->Show();
-        ASSERT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen() && m_frame->IsActive(); }));
-        // The 500 ms step opens the first document; a second one gives the tabs a neighbour.
-        ASSERT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 1u; }, 5s));
+        MainFrameFixture::SetUp();
+        OpenFrameAndLetItSettle();
+        // A second document gives the first tab a neighbour.
         m_manager->CreateDocument(wxString(), wxDOC_NEW);
         PumpEvents(500ms);
-    }
-
-    void TearDown() override
-    {
-        m_manager->CloseDocuments(true);
-        m_frame->Destroy();
-        PumpEvents(100ms);
-        TestApplication::Get().SetPairing(nullptr);
-        TestApplication::Get().m_lookCommand = 0;
-        delete wxConfigBase::Set(nullptr);
-        wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
     }
 
     void Choose(int look)
@@ -114,11 +78,6 @@ protected:
         return wxImage(SaveScreenshot(name, area), wxBITMAP_TYPE_PNG);
     }
 
-    wxString m_folder;
-    std::unique_ptr<CDocManager> m_manager;
-    CDocumentPairingHost m_host;
-    std::unique_ptr<CEditionPairing> m_pairing;
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(LookTest, TheMarkFollowsTheLookChosenLastInBothMenus)

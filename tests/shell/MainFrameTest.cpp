@@ -1,15 +1,10 @@
 #include "GuiTest.h"
+#include "MainFrameFixture.h"
 #include "StandInSite.h"
-#include "TestApplication.h"
 
-#include "browser/ChildFrame.h"
-#include "browser/DocumentPairingHost.h"
-#include "browser/ORVANTEDoc.h"
 #include "browser/ORVANTEView.h"
 #include "pairing/EditionPairing.h"
 #include "pairing/SiteHosts.h"
-#include "platform/DocManager.h"
-#include "platform/MultiDocTemplate.h"
 #include "res/Resource.h"
 #include "shell/MainFrame.h"
 
@@ -17,8 +12,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
-#include <wx/fileconf.h>
-#include <wx/filename.h>
+#include <wx/config.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -29,72 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class MainFrameTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        char folder[] = "/tmp/orvante-profile-XXXXXX";
-        m_profile = wxString::FromUTF8(mkdtemp(folder)) + "/ORVANTE.conf";
-        UseProfile();
-        m_manager = std::make_unique<CDocManager>();
-        new CMultiDocTemplate(m_manager.get(), IDR_BROWSER_DOC, wxCLASSINFO(CORVANTEDoc), wxCLASSINFO(CChildFrame),
-                              wxCLASSINFO(CORVANTEView));
-        m_pairing = std::make_unique<CEditionPairing>(m_host);
-        TestApplication::Get().SetPairing(m_pairing.get());
-    }
-
-    void TearDown() override
-    {
-        m_manager->CloseDocuments(true);
-        if (m_frame != nullptr)
-            m_frame->Destroy();
-        PumpEvents(100ms);
-        TestApplication::Get().SetPairing(nullptr);
-        delete wxConfigBase::Set(nullptr);
-        wxFileName::Rmdir(wxFileName(m_profile).GetPath(), wxPATH_RMDIR_RECURSIVE);
-    }
-
-    void UseProfile()
-    {
-        delete wxConfigBase::Set(new wxFileConfig("ORVANTE", wxString(), m_profile, wxString(), wxCONFIG_USE_LOCAL_FILE));
-    }
-
-    // Creates and shows the main frame; New (sent by its timer) makes a document, as the
-    // application's handler does.
-    CMainFrame* OpenFrame(bool settle = true)
-    {
-        m_frame = new CMainFrame;
-        m_created = std::chrono::steady_clock::now();
-        EXPECT_TRUE(m_frame->LoadFrame(IDR_MAIN_FRAME, m_manager.get()));
-        wxTheApp->SetTopWindow(m_frame);
-        m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_manager->CreateDocument(wxString(), wxDOC_NEW); },
-                      ID_FILE_NEW);
-        m_frame->Show();
-        if (!settle)
-            return m_frame;
-        EXPECT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen() && m_frame->IsActive(); }));
-        PumpEvents(300ms);  // the window manager places the window after it appears
-        return m_frame;
-    }
-
-    // Opens the frame and lets the 500 ms step make its document, which swaps in the document
-    // menu; tests of menus and bars start after it.
-    void OpenFrameAndLetItSettle()
-    {
-        OpenFrame();
-        EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 1u; }, 5s));
-        PumpEvents(300ms);
-    }
-
-    wxString Prompt() const { return m_frame->GetStatusBar()->GetStatusText(0); }
-
-    wxString m_profile;
-    std::unique_ptr<CDocManager> m_manager;
-    CDocumentPairingHost m_host;
-    std::unique_ptr<CEditionPairing> m_pairing;
-    CMainFrame* m_frame = nullptr;
-    std::chrono::steady_clock::time_point m_created;
-};
+using MainFrameTest = MainFrameFixture;
 
 TEST_F(MainFrameTest, TheToolbarAndTheDialogBarAreTwoBandsAlongTheTopToolbarFirst)
 {
@@ -129,10 +58,15 @@ TEST_F(MainFrameTest, AToolbarButtonShowsItsPromptWhileThePointerRestsOnIt)
     OpenFrameAndLetItSettle();
     EXPECT_EQ(Prompt(), wxString(L"준비"));
     wxAuiToolBar* bar = m_frame->GetToolBarBand();
-    const wxRect button = bar->GetToolRect(ID_FILE_NEW);
     wxUIActionSimulator input;
-    input.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
-    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"새 문서를 만듭니다."); }, 5s)) << Prompt();
+    EXPECT_TRUE(SendUntil(
+        [&] {
+            const wxRect button = bar->GetToolRect(ID_FILE_NEW);
+            input.MouseMove(m_frame->GetScreenPosition() + wxPoint(400, 400));
+            input.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
+        },
+        [&] { return Prompt() == wxString(L"새 문서를 만듭니다."); }))
+        << Prompt();
     EXPECT_EQ(bar->FindTool(ID_FILE_NEW)->GetShortHelp(), wxString(L"새로 만들기"));
     input.MouseMove(m_frame->GetScreenPosition() + wxPoint(400, 400));
     EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"준비"); }, 5s)) << Prompt();
@@ -141,10 +75,15 @@ TEST_F(MainFrameTest, AToolbarButtonShowsItsPromptWhileThePointerRestsOnIt)
 TEST_F(MainFrameTest, AHighlightedMenuItemShowsItsPromptAndTheLookItemsNone)
 {
     OpenFrameAndLetItSettle();
+    ActivateFrame();
     wxUIActionSimulator input;
-    input.KeyDown('F', wxMOD_ALT);
-    input.KeyUp('F', wxMOD_ALT);
-    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"새 문서를 만듭니다."); }, 5s)) << Prompt();
+    const auto altKey = [&](int key) {
+        return [&input, key] {
+            input.KeyDown(key, wxMOD_ALT);
+            input.KeyUp(key, wxMOD_ALT);
+        };
+    };
+    EXPECT_TRUE(SendUntil(altKey('F'), [&] { return Prompt() == wxString(L"새 문서를 만듭니다."); })) << Prompt();
     input.Char(WXK_DOWN);
     EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"기존 문서를 엽니다."); }, 5s)) << Prompt();
     input.Char(WXK_ESCAPE);
@@ -153,9 +92,8 @@ TEST_F(MainFrameTest, AHighlightedMenuItemShowsItsPromptAndTheLookItemsNone)
     PumpEvents(300ms);
 
     // 보기(V) > 응용 프로그램 모양(A) > its first look: no prompt at all.
-    input.KeyDown('V', wxMOD_ALT);
-    input.KeyUp('V', wxMOD_ALT);
-    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"도구 모음을 표시하거나 숨깁니다."); }, 5s)) << Prompt();
+    EXPECT_TRUE(SendUntil(altKey('V'), [&] { return Prompt() == wxString(L"도구 모음을 표시하거나 숨깁니다."); }))
+        << Prompt();
     input.Char(WXK_DOWN);
     input.Char(WXK_DOWN);
     input.Char(WXK_RIGHT);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "browser/DocumentPairingHost.h"
+#include "pairing/EditionPairing.h"
+#include "platform/DocManager.h"
+#include "shell/MainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+/// The main frame as the application sets it up, on a profile of its own: document manager
+/// with the one template, a fresh pairing state, and New handled as the application does.
+class MainFrameFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Reads the profile file back, as a new process would.
+    void UseProfile();
+    /// Creates and shows the main frame; with `settle`, waits until it is active and placed.
+    CMainFrame* OpenFrame(bool settle = true);
+    /// Opens the frame and lets the 500 ms step make its document, which swaps in the document
+    /// menu; tests of menus and bars start after it.
+    void OpenFrameAndLetItSettle();
+    /// Makes the frame the active window, where simulated keys go.
+    void ActivateFrame();
+    /// Sends `input` until `done` holds, up to three times: on a loaded machine the first event
+    /// can reach the window before it has the focus. False when `done` never held.
+    static bool SendUntil(const std::function<void()>& input, const std::function<bool()>& done);
+    /// The message pane's text.
+    wxString Prompt() const;
+
+    wxString m_profile;
+    std::unique_ptr<CDocManager> m_manager;
+    CDocumentPairingHost m_host;
+    std::unique_ptr<CEditionPairing> m_pairing;
+    CMainFrame* m_frame = nullptr;
+    std::chrono::steady_clock::time_point m_created;
+};
