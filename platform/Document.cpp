@@ -78,7 +78,6 @@ bool CDocument::SaveToFile(const wxString& file)
 {
     if (!OnSaveDocument(file))
         return false;
-    SetFilename(file, false);
     SetTitle(wxFileNameFromPath(file));
     GetDocumentManager()->AddFileToHistory(file);
     return true;

@@ -29,8 +29,6 @@ wxString NormalisedOpenableUrl(const wxString& url)
 
 }  // namespace
 
-bool IsExternallyOpenable(const wxString& url) { return !NormalisedOpenableUrl(url).empty(); }
-
 bool OpenInExternalBrowser(const wxString& url)
 {
     const wxString openable = NormalisedOpenableUrl(url);

@@ -41,8 +41,6 @@ public:
     void EnableToolPrompts(wxAuiToolBar& bar);
     /// "document title[:n] - frame title" for the active document, the frame title alone with none.
     void UpdateFrameTitle();
-    /// The frame title itself, without the document.
-    const wxString& GetFrameTitle() const { return m_frameTitle; }
 
     /// Draws the tabs and the bars with `look` and repaints the whole frame at once.
     void ApplyLook(const LookColours& look);

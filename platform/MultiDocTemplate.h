@@ -17,7 +17,6 @@ public:
     wxString GetTemplateString(int index) const;
     /// The root of new documents' default titles ("ORVANTE" for "ORVANTE1").
     wxString GetDocumentNameRoot() const { return GetTemplateString(1); }
-    int GetResourceId() const { return m_resourceId; }
 
     /// Creates the document window for `view` of `doc` in the main frame, with the type's menu.
     wxWindow* CreateChildFrame(wxDocument* doc, wxView* view) const;
