@@ -1,11 +1,13 @@
 #include "MainFrameFixture.h"
 
 #include "GuiTest.h"
+#include "StandInSite.h"
 #include "TestApplication.h"
 
 #include "browser/ChildFrame.h"
 #include "browser/ORVANTEDoc.h"
 #include "browser/ORVANTEView.h"
+#include "pairing/SiteHosts.h"
 #include "platform/MultiDocTemplate.h"
 #include "res/Resource.h"
 
@@ -64,7 +66,10 @@ void MainFrameFixture::OpenFrameAndLetItSettle()
 {
     OpenFrame();
     EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 1u; }, 5s));
-    PumpEvents(300ms);
+    // A page that finishes loading may take the focus, which closes an open menu.
+    if (StandInSite::UnavailableReason().empty())
+        StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?loaded=%2Fko%2Fgame%2F");
+    PumpEvents(500ms);
 }
 
 void MainFrameFixture::ActivateFrame()

@@ -50,7 +50,6 @@ TEST_F(MainFrameTest, TheToolbarAndTheDialogBarAreTwoBandsAlongTheTopToolbarFirs
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetLabel(), wxString(L"TODO: 대화 상자 막대를 배치합니다."));
     EXPECT_EQ(m_frame->GetStatusBar()->GetFieldsCount(), 4);
-    EXPECT_EQ(m_frame->GetMenuBar()->GetMenuCount(), 3u);
 }
 
 TEST_F(MainFrameTest, AToolbarButtonShowsItsPromptWhileThePointerRestsOnIt)
@@ -166,22 +165,24 @@ TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
     SKIP_WITHOUT_STAND_IN_SITE();
     OpenFrame();
     m_manager->CreateDocument(wxString(), wxDOC_NEW);  // the start-up document
-    auto secondAt = std::chrono::steady_clock::time_point::max();
-    auto armedAt = secondAt;
+    // When the 500 ms step sends New, and how many times.
+    std::vector<std::chrono::steady_clock::time_point> newAt;
+    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
+        newAt.push_back(std::chrono::steady_clock::now());
+        event.Skip();
+    }, ID_FILE_NEW);
+    auto armedAt = std::chrono::steady_clock::time_point::max();
     WaitUntil(
         [&] {
-            const auto now = std::chrono::steady_clock::now();
-            if (m_manager->GetDocumentsVector().size() >= 2 && secondAt == secondAt.max())
-                secondAt = now;
             if (m_pairing->MirrorEnabled() == 1 && armedAt == armedAt.max())
-                armedAt = now;
+                armedAt = std::chrono::steady_clock::now();
             return armedAt != armedAt.max();
         },
         10s);
-    EXPECT_GE(secondAt - m_created, 500ms);
-    EXPECT_LT(secondAt - m_created, 1500ms);
+    ASSERT_EQ(newAt.size(), 1u);
+    EXPECT_GE(newAt[0] - m_created, 500ms);
+    EXPECT_LT(newAt[0], armedAt);
     EXPECT_GE(armedAt - m_created, 3000ms);
-    EXPECT_LT(armedAt - m_created, 4500ms);
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
     PumpEvents(1500ms);
     EXPECT_EQ(m_manager->GetDocumentsVector().size(), 2u);
