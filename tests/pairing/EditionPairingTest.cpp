@@ -3,11 +3,10 @@
 #include "pairing/IPairingHost.h"
 
 #include "CaseName.h"
+#include "FakePairingHost.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -15,49 +14,6 @@ namespace {
 const std::wstring kKoreanPage = GetEditionRoot(SiteEdition::Korean) + L"news/1";
 const std::wstring kEnglishPage = GetEditionRoot(SiteEdition::English) + L"news/1";
 const std::wstring kOutsidePage = L"https://example.org/";
-
-class FakeView : public IPairedView {
-public:
-    explicit FakeView(SiteEdition edition) : m_edition(edition) {}
-
-    SiteEdition GetEdition() const override { return m_edition; }
-    void Navigate2(const std::wstring& url) override
-    {
-        navigations.push_back(url);
-        if (onNavigate)
-            onNavigate(url);
-    }
-
-    std::vector<std::wstring> navigations;
-    /// Runs inside Navigate2, as a browser that reports completion synchronously would.
-    std::function<void(const std::wstring&)> onNavigate;
-
-private:
-    SiteEdition m_edition;
-};
-
-// Documents of the one template in creation order; a document without a view holds null.
-class FakeHost : public IPairingHost {
-public:
-    std::size_t GetDocumentCount() const override { return documents.size(); }
-    IPairedView* GetFirstView(std::size_t index) const override { return documents.at(index).get(); }
-    void SendNewCommand() override
-    {
-        ++newCommands;
-        if (onNew)
-            onNew();
-    }
-
-    FakeView& Add(SiteEdition edition)
-    {
-        documents.push_back(std::make_unique<FakeView>(edition));
-        return *documents.back();
-    }
-
-    std::vector<std::unique_ptr<FakeView>> documents;
-    int newCommands = 0;
-    std::function<void()> onNew;
-};
 
 struct Flags {
     std::int32_t mirror, korean, english, nextKorean;
