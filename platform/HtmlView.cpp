@@ -1,6 +1,7 @@
 #include "platform/HtmlView.h"
 
 #include "platform/Document.h"
+#include "platform/DownloadPrompt.h"
 #include "platform/ExternalBrowser.h"
 #include "platform/MDIChildWndEx.h"
 #include "platform/MultiDocTemplate.h"
@@ -58,14 +59,17 @@ constexpr char kCrashNotice[] =
     "<p>다시 불러오면 페이지가 다시 열립니다.</p>"
     "<button onclick=\"location.reload()\">다시 불러오기</button></body></html>";
 
-// Web processes run in WebKit's sandbox; it must be on before the first one starts.
-void EnableWebProcessSandbox()
+// Once, before the first web process starts: every process runs in WebKit's sandbox, and every
+// download asks where it goes.
+void PrepareWebContext()
 {
-    static const bool enabled = [] {
-        webkit_web_context_set_sandbox_enabled(webkit_web_context_get_default(), TRUE);
+    static const bool prepared = [] {
+        WebKitWebContext* context = webkit_web_context_get_default();
+        webkit_web_context_set_sandbox_enabled(context, TRUE);
+        AskBeforeEveryDownload(context);
         return true;
     }();
-    (void)enabled;
+    (void)prepared;
 }
 
 void OnMouseTargetChanged(WebKitWebView*, WebKitHitTestResult* hit, guint, gpointer data)
@@ -107,7 +111,7 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     if (frame == nullptr)
         return false;
 
-    EnableWebProcessSandbox();
+    PrepareWebContext();
     m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString());
     if (m_pBrowserApp == nullptr)
         return false;

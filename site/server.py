@@ -14,6 +14,7 @@ import ssl
 import sys
 import threading
 import time
+import urllib.parse
 
 PAGE = """<!DOCTYPE html>
 <html lang="{lang}"><head><meta charset="utf-8"><title>{title}</title>
@@ -84,6 +85,9 @@ def popups():
     return f"<div>{links}</div><div>{buttons}</div>"
 
 
+DOWNLOAD_BODY = b"ORVANTE sample download\n" * 64
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "OrvanteStandIn/1.0"
@@ -113,14 +117,36 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path, _, _query = self.path.partition("?")
         if path == "/beacon":
             return self.send(204, b"")
+        if path == "/download/cut-off.bin":
+            return self.cut_off_download()
+        if path == "/download/named":
+            name = urllib.parse.parse_qs(_query).get("name", [""])[0]
+            return self.send(200, DOWNLOAD_BODY, "application/octet-stream",
+                             [("Content-Disposition", f'attachment; filename="{name}"')])
         if path.startswith("/download/"):
-            return self.send(200, b"ORVANTE sample download\n" * 64, "application/octet-stream",
+            return self.send(200, DOWNLOAD_BODY, "application/octet-stream",
                              [("Content-Disposition", 'attachment; filename="orvante-sample.bin"')])
         page = self.server.pages.get(path)
         if page is None:
             return self.send(404, PAGE.format(lang="en", title="404", body="<p>Not found</p>").encode())
         lang, title, body = page
         self.send(200, PAGE.format(lang=lang, title=html.escape(title), body=body).encode())
+
+    def cut_off_download(self):
+        """Promises 1 MiB, sends a part of it over four seconds and drops the connection."""
+        self.record(200)
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(1 << 20))
+        self.send_header("Content-Disposition", 'attachment; filename="cut-off.bin"')
+        self.end_headers()
+        self.wfile.flush()
+        for _ in range(8):
+            time.sleep(0.5)
+            self.wfile.write(DOWNLOAD_BODY * 2)
+            self.wfile.flush()
+        self.close_connection = True
+        self.connection.shutdown(2)
 
     do_HEAD = do_GET
 

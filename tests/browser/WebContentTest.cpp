@@ -1,18 +1,23 @@
 #include "BrowserFixture.h"
 
+#include "FileChooserAnswerer.h"
 #include "GuiTest.h"
+#include "MessageBoxWatcher.h"
 #include "StandInSite.h"
 
 #include "browser/ORVANTEView.h"
+#include "platform/DownloadPrompt.h"
 #include "pairing/SiteHosts.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/webview.h>
 
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -78,7 +83,90 @@ wxString PageText(CORVANTEView& view)
     return text;
 }
 
+// Names in `folder`, hidden ones included.
+std::set<std::string> FilesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    for (dirent* entry; dir != nullptr && (entry = readdir(dir)) != nullptr;)
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.insert(entry->d_name);
+    if (dir != nullptr)
+        closedir(dir);
+    return names;
+}
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A private empty folder, removed with what is left in it.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        char name[] = "/tmp/orvante-download-test-XXXXXX";
+        m_path = mkdtemp(name);
+    }
+    ~ScratchFolder()
+    {
+        for (const std::string& file : FilesIn(m_path))
+            std::remove((m_path + "/" + file).c_str());
+        rmdir(m_path.c_str());
+    }
+    const std::string& Path() const { return m_path; }
+    std::string File(const char* name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+std::string DownloadFolder()
+{
+    const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    return folder != nullptr ? folder : g_get_home_dir();
+}
+
+const std::string kSampleBody = [] {
+    std::string body;
+    for (int i = 0; i < 64; ++i)
+        body += "ORVANTE sample download\n";
+    return body;
+}();
+
 using WebContentTest = BrowserFixture;
+
+TEST(DownloadFileName, ProposalKeepsOnlyASafeLastComponent)
+{
+    const struct {
+        const char* suggested;
+        const char* proposed;
+    } cases[] = {
+        {"orvante-sample.bin", "orvante-sample.bin"},
+        {"../../.hidden run.sh", "hidden run.sh"},
+        {"C:\\Windows\\evil.exe", "evil.exe"},
+        {"a\x01" "b\tc\x7f.txt", "abc.txt"},
+        {"  spaced.txt  ", "spaced.txt"},
+        {"..", "download"},
+        {"dir/", "download"},
+        {"", "download"},
+        {"\xEC\x98\xA4\xEB\xA5\xB4\xEB\xB0\x98\xED\x85\x8C.zip", "\xEC\x98\xA4\xEB\xA5\xB4\xEB\xB0\x98\xED\x85\x8C.zip"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposeDownloadFileName(c.suggested), c.proposed) << c.suggested;
+
+    // 100 three-byte characters: cut at 255 bytes, on a character boundary.
+    std::string korean;
+    for (int i = 0; i < 100; ++i)
+        korean += "\xED\x95\x9C";
+    const std::string cut = ProposeDownloadFileName(korean);
+    EXPECT_EQ(cut.size(), 255u);
+    EXPECT_EQ(cut, korean.substr(0, 255));
+}
 
 TEST_F(WebContentTest, WebProcessesRunInTheSandbox)
 {
@@ -142,6 +230,105 @@ TEST_F(WebContentTest, ACrashedTabShowsAKoreanNoticeIsNeverMirroredAndReloads)
     korean.GetBrowser()->Reload();
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/game/", before), 0);
     EXPECT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
+}
+
+// WebKit on its own saves a download silently; here the user is asked first, in Korean.
+TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThere)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    const auto downloadsBefore = FilesIn(DownloadFolder());
+    ScratchFolder folder;
+    FileChooserAnswerer answerer(folder.File("chosen.bin"));
+
+    view.Navigate2(L"https://" + std::wstring(KoreanSiteHost) + L"/download/named?name=..x%20run.sh");
+    ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
+    EXPECT_EQ(answerer.Title(), L"\uB2E4\uB978 \uC774\uB984\uC73C\uB85C \uC800\uC7A5");  // 다른 이름으로 저장
+    EXPECT_EQ(answerer.ProposedName(), "x run.sh");
+    EXPECT_EQ(answerer.ProposedFolder().utf8_string(), DownloadFolder());
+
+    EXPECT_TRUE(WaitUntil([&] { return Contents(folder.File("chosen.bin")) == kSampleBody; }, 10s));
+    PumpEvents(300ms);
+    EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{"chosen.bin"});  // no partial file beside it
+    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
+    EXPECT_EQ(answerer.Answered(), 1);
+}
+
+// WebKit's network process dies on a suggested name with a slash in it (WebKit's own fault):
+// nothing is written anywhere, and the tab and the program carry on.
+TEST_F(WebContentTest, ADownloadNamedWithAFolderPartWritesNothingAndTheTabCarriesOn)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    const auto downloadsBefore = FilesIn(DownloadFolder());
+    FileChooserAnswerer answerer{wxString()};
+    const int before = StandInSite::RequestCount();
+    view.Navigate2(L"https://" + std::wstring(KoreanSiteHost) + L"/download/named?name=..%2F..%2F.hidden%20run.sh");
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?name=..%2F..%2F.hidden%20run.sh", before), 0);
+    PumpEvents(2s);
+    if (answerer.Answered() > 0) {
+        EXPECT_EQ(answerer.ProposedName().Find('/'), wxNOT_FOUND);
+        EXPECT_FALSE(answerer.ProposedName().StartsWith("."));
+    }
+    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
+
+    const wxString news = GetEditionRoot(SiteEdition::Korean) + L"news/";
+    view.Navigate2(news.ToStdWstring());
+    EXPECT_TRUE(WaitForPage(view, news));
+}
+
+TEST_F(WebContentTest, ACancelledDownloadWritesNothing)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    const auto downloadsBefore = FilesIn(DownloadFolder());
+    FileChooserAnswerer answerer{wxString()};
+
+    view.Navigate2(L"https://" + std::wstring(KoreanSiteHost) + L"/download/orvante-sample.bin");
+    ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
+    EXPECT_EQ(answerer.ProposedName(), "orvante-sample.bin");
+    PumpEvents(1500ms);
+    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
+    EXPECT_EQ(answerer.Answered(), 1);
+}
+
+// The server promises 1 MiB and drops the connection after a part: nothing may be left, and a
+// file being replaced keeps its old contents.
+TEST_F(WebContentTest, ACutOffDownloadLeavesNoPartialFileAndKeepsTheReplacedOne)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    ScratchFolder folder;
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "over an existing file" : "to a new file");
+        const std::string target = folder.File(replacing ? "existing.bin" : "new.bin");
+        if (replacing)
+            std::ofstream(target) << "old contents";
+        FileChooserAnswerer answerer(wxString::FromUTF8(target));
+        const int before = StandInSite::RequestCount();
+        view.Navigate2(L"https://" + std::wstring(KoreanSiteHost) + L"/download/cut-off.bin");
+        ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
+        ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/cut-off.bin", before), 0);
+        // The hidden transfer files appear once the data flows, and go with the failure.
+        auto transferring = [&] {
+            for (const std::string& name : FilesIn(folder.Path()))
+                if (name.rfind(".orvante-download-", 0) == 0)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(WaitUntil(transferring, 5s));
+        EXPECT_TRUE(WaitUntil([&] { return !transferring(); }, 10s));
+        PumpEvents(300ms);
+        EXPECT_EQ(FilesIn(folder.Path()),
+                  replacing ? std::set<std::string>{"existing.bin"} : std::set<std::string>{});
+        if (replacing) {
+            EXPECT_EQ(Contents(target), "old contents");
+        }
+    }
 }
 
 }  // namespace

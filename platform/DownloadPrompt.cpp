@@ -1,0 +1,139 @@
+#include "platform/DownloadPrompt.h"
+
+#include "platform/AppMessageBox.h"
+
+#include <webkit2/webkit2.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// One download from WebKit's question to its end; owned by the download object.
+struct Transfer {
+    std::string target;   // the file the user chose
+    std::string partial;  // the hidden file receiving the data, once there is one
+    bool failed = false;
+};
+
+void ReportFailure(const std::string& target, int error)
+{
+    AfxMessageBox(wxString::Format(wxString::FromUTF8("\"%s\" 파일로 내려받지 못했습니다."),
+                                   wxString::FromUTF8(target.c_str())) +
+                  "\n" + wxString::FromUTF8(std::strerror(error)));
+}
+
+void OnFailed(WebKitDownload*, GError*, gpointer data)
+{
+    auto* transfer = static_cast<Transfer*>(data);
+    transfer->failed = true;
+    if (!transfer->partial.empty())
+        std::remove(transfer->partial.c_str());
+}
+
+// Emitted after "failed" as well, so only a transfer that did not fail is kept.
+void OnFinished(WebKitDownload*, gpointer data)
+{
+    auto* transfer = static_cast<Transfer*>(data);
+    if (transfer->failed || transfer->partial.empty())
+        return;
+    if (std::rename(transfer->partial.c_str(), transfer->target.c_str()) != 0) {
+        const int error = errno;
+        std::remove(transfer->partial.c_str());
+        ReportFailure(transfer->target, error);
+    }
+}
+
+void StartTransfer(WebKitDownload* download, Transfer& transfer, const wxString& chosen)
+{
+    transfer.target = chosen.utf8_string();
+    std::string partial = wxFileName(chosen).GetPath().utf8_string() + "/.orvante-download-XXXXXX";
+    const int fd = mkstemp(partial.data());
+    if (fd < 0) {
+        ReportFailure(transfer.target, errno);
+        webkit_download_cancel(download);
+        return;
+    }
+    close(fd);
+    transfer.partial = partial;
+    gchar* uri = g_filename_to_uri(partial.c_str(), nullptr, nullptr);
+    webkit_download_set_allow_overwrite(download, TRUE);  // over the placeholder just made
+    webkit_download_set_destination(download, uri);
+    g_free(uri);
+}
+
+void AskForDestination(WebKitDownload* download, Transfer& transfer, const std::string& suggested)
+{
+    const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Save As"),
+                        wxString::FromUTF8(downloads != nullptr ? downloads : g_get_home_dir()),
+                        wxString::FromUTF8(ProposeDownloadFileName(suggested)), "*",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const bool accepted = dialog.ShowModal() == wxID_OK;
+    // The server may have dropped the connection while the dialog was open.
+    if (transfer.failed)
+        return;
+    if (accepted)
+        StartTransfer(download, transfer, dialog.GetPath());
+    else
+        webkit_download_cancel(download);
+}
+
+// Answered later, from the event loop: WebKit holds the transfer until a destination is set or
+// the download is cancelled, and a modal dialog must not run inside WebKit's signal.
+gboolean OnDecideDestination(WebKitDownload* download, gchar* suggested, gpointer)
+{
+    auto* transfer = new Transfer;
+    g_object_set_data_full(G_OBJECT(download), "orvante-transfer", transfer,
+                           [](gpointer data) { delete static_cast<Transfer*>(data); });
+    g_signal_connect(download, "failed", G_CALLBACK(OnFailed), transfer);
+    g_signal_connect(download, "finished", G_CALLBACK(OnFinished), transfer);
+
+    g_object_ref(download);
+    const std::string name = suggested != nullptr ? suggested : "";
+    wxTheApp->CallAfter([download, transfer, name] {
+        AskForDestination(download, *transfer, name);
+        g_object_unref(download);
+    });
+    return TRUE;
+}
+
+void OnDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer)
+{
+    g_signal_connect(download, "decide-destination", G_CALLBACK(OnDecideDestination), nullptr);
+}
+
+}  // namespace
+
+void AskBeforeEveryDownload(WebKitWebContext* context)
+{
+    g_signal_connect(context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
+}
+
+std::string ProposeDownloadFileName(const std::string& suggested)
+{
+    // Only the last path component counts, whichever slash the server used.
+    const std::size_t slash = suggested.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? suggested : suggested.substr(slash + 1);
+    std::string clean;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            clean += c;
+    const std::size_t first = clean.find_first_not_of(". ");
+    clean = first == std::string::npos ? std::string() : clean.substr(first);
+    clean.erase(clean.find_last_not_of(' ') + 1);
+    if (clean.size() > 255) {
+        std::size_t cut = 255;
+        while (cut > 0 && (static_cast<unsigned char>(clean[cut]) & 0xC0) == 0x80)
+            --cut;  // never split a UTF-8 sequence
+        clean.resize(cut);
+    }
+    return clean.empty() ? "download" : clean;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+typedef struct _WebKitWebContext WebKitWebContext;
+
+/// Makes every download of `context` ask first, in the desktop's save dialog, where it goes.
+/// Cancel writes nothing. The transfer goes to a hidden file beside the chosen one and takes
+/// the chosen name only once complete: WebKit deletes its destination when a transfer fails,
+/// which would take a file being replaced with it. Nothing downloaded is ever opened.
+void AskBeforeEveryDownload(WebKitWebContext* context);
+
+/// The name the save dialog proposes for a server's suggested file name: no folder part, no
+/// control characters, no leading dots or surrounding spaces, at most 255 bytes of UTF-8;
+/// "download" when nothing usable is left.
+std::string ProposeDownloadFileName(const std::string& suggested);
