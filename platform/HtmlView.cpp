@@ -1,5 +1,6 @@
 #include "platform/HtmlView.h"
 
+#include "platform/AppMessageBox.h"
 #include "platform/Document.h"
 #include "platform/DownloadPrompt.h"
 #include "platform/ExternalBrowser.h"
@@ -9,6 +10,7 @@
 #include "res/Resource.h"
 
 #include <webkit2/webkit2.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
@@ -44,6 +46,33 @@ GtkWidget* OnCreateWebView(WebKitWebView*, WebKitNavigationAction* action, gpoin
 gboolean OnPermissionRequest(WebKitWebView*, WebKitPermissionRequest* request, gpointer)
 {
     webkit_permission_request_deny(request);
+    return TRUE;
+}
+
+// A page asks for an address no tab shows (mailto:, a program's own scheme). The tab stays on
+// its page, and the address goes to the desktop only if the user agrees to a click's request;
+// requests without a click are dropped, so a page cannot pester with questions.
+void AskToHandOver(const wxString& url)
+{
+    const wxString question =
+        wxString::Format(wxString::FromUTF8("이 주소는 다른 프로그램으로 열어야 합니다.\n\n%s\n\n열까요?"), url);
+    if (AfxMessageBox(question, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
+        OpenWithDesktopHandler(url);
+}
+
+gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer)
+{
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+        return FALSE;
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const wxString url = wxString::FromUTF8(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+    if (IsWebScheme(url))
+        return FALSE;
+    webkit_policy_decision_ignore(decision);
+    // Asked from the event loop: a modal box must not run inside WebKit's signal.
+    if (webkit_navigation_action_is_user_gesture(action))
+        wxTheApp->CallAfter([url] { AskToHandOver(url); });
     return TRUE;
 }
 
@@ -140,6 +169,8 @@ void CHtmlView::ConnectNativeSignals()
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
     g_signal_connect(native, "create", G_CALLBACK(OnCreateWebView), nullptr);
     g_signal_connect(native, "permission-request", G_CALLBACK(OnPermissionRequest), nullptr);
+    // Runs after wx's own handler, which leaves every navigation it does not veto to the next one.
+    g_signal_connect(native, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
     auto* crashed = new std::function<void()>([this] { ShowCrashNotice(); });
     g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
                           [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },

@@ -57,6 +57,10 @@ def pages(ko, en):
         "/en/delay/": ("en", "Moving soon", f"<script>setTimeout(() => location.href = '{e}news/', 1000)</script>"),
         "/ko/permissions/": ("ko", "권한 요청", PERMISSIONS),
         "/ko/popups/": ("ko", "새 창", popups()),
+        "/ko/schemes/": ("ko", "다른 프로그램", SCHEMES),
+        "/ko/schemes-unasked/": ("ko", "저절로 여는 주소",
+                                 "<script>addEventListener('load', () => setTimeout(() => "
+                                 "location.href = 'mailto:spam@example.org', 200))</script><p>저절로</p>"),
         "/en/popups/": ("en", "New windows", popups()),
     }
 
@@ -72,6 +76,12 @@ else
   navigator.mediaDevices.getUserMedia({video: true, audio: true})
     .then(() => report('media', 'granted'), error => report('media', error.name));
 </script><p>권한을 요청합니다.</p>"""
+
+
+# Addresses a browser does not show itself, asked for by a click, and by a script on its own.
+SCHEMES = """<a id="mailto" href="mailto:help@example.org?subject=orvante">메일</a>
+<a id="custom" href="orvante-test:open?x=1">프로그램</a>
+<p id="text">다른 프로그램으로 여는 주소</p>"""
 
 
 def popups():

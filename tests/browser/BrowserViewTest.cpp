@@ -1,6 +1,7 @@
 #include "BrowserFixture.h"
 
 #include "GuiTest.h"
+#include "MessageBoxWatcher.h"
 #include "StandInSite.h"
 
 #include "browser/ORVANTEView.h"
@@ -209,6 +210,52 @@ TEST_F(BrowserViewTest, ScreenshotOfBothEditionsSideBySide)
     PumpEvents(std::chrono::milliseconds(500));
     EXPECT_GT(english.GetBrowser()->GetScreenPosition().x, korean.GetBrowser()->GetScreenPosition().x + 300);
     SaveScreenshot("two-editions");
+}
+
+// Addresses no tab shows: a click's request is put to the user in Korean and handed to the
+// desktop only on Yes; the tab stays on its page, with no error page; a page asking by itself
+// gets neither a question nor a hand-over.
+TEST_F(BrowserViewTest, NonWebAddressesGoToTheDesktopOnlyWithTheUsersConsent)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOf(NewDocument());
+    const std::wstring page = kKoreanRoot + L"schemes/";
+    view.Navigate2(page);
+    ASSERT_TRUE(WaitForPage(view, page));
+    {
+        MessageBoxWatcher boxes(wxID_NO);
+        Click(ElementCentre(view, "mailto"));
+        ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, std::chrono::seconds(5)));
+        Click(ElementCentre(view, "custom"));
+        ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 2; }, std::chrono::seconds(5)));
+        EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uB2E4\uB978 \uD504\uB85C\uADF8\uB7A8"));  // 다른 프로그램
+        EXPECT_TRUE(boxes.Texts()[0].Contains("mailto:help@example.org?subject=orvante")) << boxes.Texts()[0];
+        EXPECT_TRUE(boxes.Texts()[1].Contains("orvante-test:open?x=1")) << boxes.Texts()[1];
+    }
+    PumpEvents(std::chrono::milliseconds(500));
+    EXPECT_EQ(launcher.Opened().size(), 0u);
+    EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), page);
+    wxString heading;
+    EXPECT_TRUE(view.GetBrowser()->RunScript("document.getElementById('text').textContent", &heading));
+    EXPECT_EQ(heading, L"\uB2E4\uB978 \uD504\uB85C\uADF8\uB7A8\uC73C\uB85C \uC5EC\uB294 \uC8FC\uC18C");
+
+    {
+        MessageBoxWatcher boxes(wxID_YES);
+        Click(ElementCentre(view, "mailto"));
+        EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }, std::chrono::seconds(5)));
+    }
+    ASSERT_EQ(launcher.Opened().size(), 1u);
+    EXPECT_EQ(launcher.Opened()[0], "mailto:help@example.org?subject=orvante");
+
+    MessageBoxWatcher boxes(wxID_YES);
+    const std::wstring unasked = kKoreanRoot + L"schemes-unasked/";
+    view.Navigate2(unasked);
+    ASSERT_TRUE(WaitForPage(view, unasked));
+    PumpEvents(std::chrono::seconds(1));
+    EXPECT_EQ(boxes.Texts().size(), 0u);
+    EXPECT_EQ(launcher.Opened().size(), 1u);
+    EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), unasked);
 }
 
 }  // namespace

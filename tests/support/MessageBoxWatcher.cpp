@@ -2,7 +2,8 @@
 
 #include <gtk/gtk.h>
 
-MessageBoxWatcher::MessageBoxWatcher()
+MessageBoxWatcher::MessageBoxWatcher(int answer)
+    : m_response(answer == wxID_YES ? GTK_RESPONSE_YES : answer == wxID_NO ? GTK_RESPONSE_NO : GTK_RESPONSE_OK)
 {
     m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
     m_timer.Start(50);
@@ -25,7 +26,7 @@ void MessageBoxWatcher::Poll()
         g_free(primary);
         g_free(secondary);
         m_texts.push_back(text);
-        gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_OK);
+        gtk_dialog_response(GTK_DIALOG(item->data), m_response);
     }
     g_list_free(windows);
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <wx/defs.h>
 #include <wx/string.h>
 #include <wx/timer.h>
 
 #include <vector>
 
-/// Answers every GTK message box that appears while it exists, as a user pressing OK would,
-/// and keeps what each one said. Message boxes run modally, so it polls from a timer.
+/// Answers every GTK message box that appears while it exists, as a user pressing the button
+/// `answer` (wxID_OK, wxID_YES or wxID_NO) would, and keeps what each one said. Message boxes
+/// run modally, so it polls from a timer.
 class MessageBoxWatcher {
 public:
-    MessageBoxWatcher();
+    explicit MessageBoxWatcher(int answer = wxID_OK);
     ~MessageBoxWatcher();
 
     /// Primary and secondary text of each box answered so far, joined by a line feed.
@@ -18,6 +20,7 @@ public:
 private:
     void Poll();
 
+    int m_response;
     wxTimer m_timer;
     std::vector<wxString> m_texts;
 };
