@@ -1,6 +1,7 @@
 #include "platform/Document.h"
 
 #include "platform/AppMessageBox.h"
+#include "platform/SystemError.h"
 
 #include <wx/file.h>
 #include <wx/filedlg.h>
@@ -18,12 +19,10 @@
 
 namespace {
 
-wxString SystemError(int error) { return wxString::FromUTF8(std::strerror(error)); }
-
 void ReportSaveFailure(const wxString& file, int error, wxWindow* parent)
 {
     AfxMessageBox(wxString::Format(_("Failed to save document to the file \"%s\"."), file) + "\n" +
-                      SystemError(error),
+                      SystemErrorText(error),
                   wxOK | wxICON_EXCLAMATION, parent);
 }
 
@@ -125,16 +124,22 @@ bool CDocument::DoSaveDocument(const wxString& file)
 
 bool CDocument::DoOpenDocument(const wxString& file)
 {
-    // Opened with the system call itself, so that the reason of a failure reaches the user;
-    // a folder opens for reading, but is no document.
-    const int fd = ::open(file.fn_str(), O_RDONLY | O_CLOEXEC);
+    // Opened with the system call itself, so that the reason of a failure reaches the user.
+    // Only a regular file is a document: a folder opens for reading, and a named pipe or a
+    // device would block or stream forever (non-blocking here, so that the check is reached).
+    const int fd = ::open(file.fn_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat info {};
-    const int error = fd < 0 ? errno : (fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0));
-    if (error != 0) {
+    const int error = fd < 0 ? errno : (fstat(fd, &info) != 0 ? errno : 0);
+    wxString reason = error != 0 ? SystemErrorText(error) : wxString();
+    if (error == 0 && S_ISDIR(info.st_mode))
+        reason = SystemErrorText(EISDIR);
+    else if (error == 0 && !S_ISREG(info.st_mode))
+        reason = wxString::FromUTF8("일반 파일이 아닙니다.");
+    if (!reason.empty()) {
         if (fd >= 0)
             ::close(fd);
-        AfxMessageBox(wxString::Format(_("can't open file '%s'"), file) + "\n" + SystemError(error),
-                      wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
+        AfxMessageBox(wxString::Format(_("can't open file '%s'"), file) + "\n" + reason, wxOK | wxICON_EXCLAMATION,
+                      GetDocumentWindow());
         return false;
     }
     ::close(fd);

@@ -1,6 +1,7 @@
 #include "platform/DownloadPrompt.h"
 
 #include "platform/AppMessageBox.h"
+#include "platform/SystemError.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
@@ -27,7 +28,7 @@ void ReportFailure(const std::string& target, int error)
 {
     AfxMessageBox(wxString::Format(wxString::FromUTF8("\"%s\" 파일로 내려받지 못했습니다."),
                                    wxString::FromUTF8(target.c_str())) +
-                  "\n" + wxString::FromUTF8(std::strerror(error)));
+                  "\n" + SystemErrorText(error));
 }
 
 void OnFailed(WebKitDownload*, GError*, gpointer data)

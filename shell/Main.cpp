@@ -25,14 +25,22 @@ constexpr char kUsage[] =
     "\n"
     "스위치는 \"-\" 또는 \"/\"로 시작합니다. 그 밖의 스위치는 무시합니다.\n";
 
+// The arguments after the program name. File names need not be valid UTF-8: the toolkit's
+// file-name conversion, set up with the display, takes them to the file system unchanged.
+CCommandLineInfo ParseArguments(int argc, char** argv)
+{
+    std::vector<wxString> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i], *wxConvFileName);
+    return CCommandLineInfo::Parse(arguments);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<wxString> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.emplace_back(argv[i], *wxConvFileName);  // file names need not be valid UTF-8
-    const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
+    // Switches are plain ASCII, so help and version are known before the display is opened.
+    const CCommandLineInfo info = ParseArguments(argc, argv);
     if (info.nShellCommand == CCommandLineInfo::ShowHelp) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -48,10 +56,14 @@ int main(int argc, char** argv)
     gdk_set_program_class(CORVANTEApp::kAppId);
     auto* app = new CORVANTEApp;
     wxApp::SetInstance(app);
-    if (!wxEntryStart(argc, argv)) {
+    // The toolkit gets the program name only: wx would drop, with an English warning box, every
+    // argument that is not valid UTF-8; the arguments are parsed below, with its conversion.
+    int toolkitArgc = 1;
+    if (!wxEntryStart(toolkitArgc, argv)) {
         std::fputs("ORVANTE: the display cannot be opened (is DISPLAY set?)\n", stderr);
         return 1;
     }
+    app->SetCommandLine(ParseArguments(argc, argv));
     int code;
     if (app->CallOnInit())
         code = app->ExitInstance(app->OnRun());

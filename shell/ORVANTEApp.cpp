@@ -86,12 +86,10 @@ bool CORVANTEApp::InitInstance()
         return false;
     SetTopWindow(frame);
 
-    std::vector<wxString> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(argv[i]);
-    const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
-    m_shellCommand = info.nShellCommand;
-    if (!ProcessShellCommand(info)) {
+    if (!ProcessShellCommand(m_commandLine)) {
+        // The frame's timers keep running while a start-up message is up and may have opened
+        // a document since; its window must go before the frame's.
+        m_docManager->CloseDocuments(true);
         frame->Destroy();
         return false;
     }
@@ -146,7 +144,8 @@ int CORVANTEApp::ExitInstance(int code)
 {
     wxConfigBase* config = wxConfigBase::Get(false);
     const bool registration =
-        m_shellCommand == CCommandLineInfo::AppRegister || m_shellCommand == CCommandLineInfo::AppUnregister;
+        m_commandLine.nShellCommand == CCommandLineInfo::AppRegister ||
+        m_commandLine.nShellCommand == CCommandLineInfo::AppUnregister;
     if (config != nullptr && m_docManager && !registration) {
         m_docManager->SaveRecentFileList(*config);
         if (m_nPreviewPages != 0)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class CDocManager;
 class CDocumentPairingHost;
@@ -22,6 +23,9 @@ public:
 
     CORVANTEApp();
     ~CORVANTEApp() override;
+
+    /// The command line InitInstance carries out; without one, it opens a new document.
+    void SetCommandLine(CCommandLineInfo commandLine) { m_commandLine = std::move(commandLine); }
 
     /// Start-up: false when it failed, or when the command line's command ends the program.
     bool InitInstance();
@@ -55,7 +59,7 @@ private:
     std::unique_ptr<CDocManager> m_docManager;
     std::unique_ptr<CDocumentPairingHost> m_pairingHost;
     std::unique_ptr<CEditionPairing> m_pairing;
-    CCommandLineInfo::Command m_shellCommand = CCommandLineInfo::FileNew;
+    CCommandLineInfo m_commandLine;
     long m_nPreviewPages = 0;
     int m_startupExitCode = 1;
 

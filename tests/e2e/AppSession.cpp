@@ -63,17 +63,22 @@ void AppSession::SetUp()
 
 void AppSession::TearDown()
 {
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        WaitForExit(std::chrono::seconds(5));
-        if (m_pid > 0)
-            kill(m_pid, SIGKILL);
-        WaitForExit(std::chrono::seconds(5));
-    }
+    Stop();
     std::system(("rm -rf '" + m_home + "'").c_str());
 }
 
-bool AppSession::Start(const std::vector<std::string>& arguments)
+void AppSession::Stop()
+{
+    if (m_pid <= 0)
+        return;
+    kill(m_pid, SIGTERM);
+    WaitForExit(std::chrono::seconds(5));
+    if (m_pid > 0)
+        kill(m_pid, SIGKILL);
+    WaitForExit(std::chrono::seconds(5));
+}
+
+bool AppSession::Start(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper)
 {
     std::vector<std::string> environment = {"HOME=" + m_home, "XDG_DATA_HOME=" + m_home + "/data"};
     for (char** variable = environ; *variable != nullptr; ++variable) {
@@ -85,14 +90,14 @@ bool AppSession::Start(const std::vector<std::string>& arguments)
     for (std::string& e : environment)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string program = ORVANTE_EXECUTABLE;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& a : copies)
+    std::vector<std::string> command = wrapper;
+    command.push_back(ORVANTE_EXECUTABLE);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    for (std::string& a : command)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     m_started = std::chrono::steady_clock::now();
-    return posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0;
+    return posix_spawnp(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0;
 }
 
 int AppSession::WaitForExit(std::chrono::seconds timeout)

@@ -15,8 +15,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Starts build/ORVANTE with `arguments` and a fresh profile; returns false if it could not start.
-    bool Start(const std::vector<std::string>& arguments = {});
+    /// Starts build/ORVANTE with `arguments` and a fresh profile, through `wrapper` (a command
+    /// and its options, found on PATH) when one is given; returns false if it could not start.
+    bool Start(const std::vector<std::string>& arguments = {}, const std::vector<std::string>& wrapper = {});
+    /// Ends the program as the session does at its end: SIGTERM, then SIGKILL if it lingers.
+    void Stop();
     /// Waits for the program to end and returns its exit status, or -1 after `timeout`.
     int WaitForExit(std::chrono::seconds timeout = std::chrono::seconds(20));
 

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include <fstream>
 #include <thread>
 
@@ -180,15 +182,88 @@ TEST_F(EndToEnd, WithTheKoreanDocumentClosedTheFirstEnglishTabFollowsItsOwnKorea
     EXPECT_GE(WaitForRequest(KoreanHost(), "/ko/news/", before), 0);
 }
 
-TEST_F(EndToEnd, AMissingFileOnTheCommandLineSaysSoAndExitsWithFailure)
+// A scratch folder holding files with awkward names and kinds, for command lines.
+class ScratchFiles {
+public:
+    ScratchFiles()
+    {
+        char name[] = "/tmp/orvante-arguments-XXXXXX";
+        m_folder = mkdtemp(name);
+    }
+    ~ScratchFiles() { std::system(("rm -rf '" + m_folder + "'").c_str()); }
+    std::string File(const std::string& name, mode_t mode = 0644) const
+    {
+        const std::string path = m_folder + "/" + name;
+        std::ofstream(path).flush();
+        chmod(path.c_str(), mode);
+        return path;
+    }
+    std::string Pipe(const std::string& name) const
+    {
+        const std::string path = m_folder + "/" + name;
+        mkfifo(path.c_str(), 0644);
+        return path;
+    }
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    std::string m_folder;
+};
+
+// Root reads every file whatever its mode; without these capabilities it is refused like anyone.
+const std::vector<std::string> kWithoutFileOverride = {"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
+
+// Each command line names something that is no readable document: the Korean message box
+// comes up, and the program ends with status 1 once it is read. The frame's start-up timers
+// run while the box is up, as they would under any modal box, and may open the start pages.
+TEST_F(EndToEnd, ACommandLineFileThatCannotBeOpenedSaysSoAndExitsWithFailure)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    ASSERT_TRUE(Start({"/nonexistent/orvante.orv"}));
-    ASSERT_TRUE(WaitForActiveWindowTitle("ORVANTE", 15s)) << ActiveWindowTitle();
-    Keys({"Return"});
-    const std::size_t before = Requests().size();
-    EXPECT_EQ(WaitForExit(), 1);
-    EXPECT_EQ(CountRequests("/ko/game/", before), 0);
+    const ScratchFiles files;
+    const struct {
+        const char* name;
+        std::string argument;
+        std::vector<std::string> wrapper;
+    } cases[] = {
+        {"missing file", "/nonexistent/orvante.orv", {}},
+        {"folder", files.Folder(), {}},
+        {"unreadable file", files.File("locked.orv", 0), kWithoutFileOverride},
+        {"named pipe", files.Pipe("pipe.orv"), {}},
+        {"name of 5000 characters", std::string(5000, 'x'), {}},
+        {"missing file named in invalid UTF-8", files.Folder() + "/\xFF\xFE-missing.orv", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Start({c.argument}, c.wrapper));
+        ASSERT_TRUE(WaitForActiveWindowTitle("ORVANTE", 15s)) << ActiveWindowTitle();
+        std::this_thread::sleep_for(1s);
+        Keys({"Return"});
+        const std::size_t before = Requests().size();
+        EXPECT_EQ(WaitForExit(), 1);
+        EXPECT_EQ(CountRequests("/ko/game/", before), 0);
+    }
+}
+
+// File names are bytes: a name in Hangul or one that is not valid UTF-8 opens as given, and an
+// unknown switch is passed over.
+TEST_F(EndToEnd, AnyExistingFileNameOpensAndUnknownSwitchesAreIgnored)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const ScratchFiles files;
+    const std::vector<std::string> commandLines[] = {
+        {files.File("\xFF\xFE.orv")},
+        {files.File("\xEC\x98\xA4\xEB\xA5\xB4\xEB\xB0\x98\xED\x85\x8C.orv")},  // 오르반테.orv
+        {"--no-such-switch", "-zz"},
+    };
+    for (const auto& arguments : commandLines) {
+        SCOPED_TRACE(arguments.front());
+        const std::size_t before = Requests().size();
+        ASSERT_TRUE(Start(arguments));
+        EXPECT_GE(WaitForRequest(KoreanHost(), "/ko/game/", before), 0);
+        EXPECT_GE(WaitForRequest(EnglishHost(), "/en/game/", before), 0);
+        EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+        Stop();
+    }
 }
 
 TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)
