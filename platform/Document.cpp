@@ -86,13 +86,14 @@ bool CDocument::DoSaveDocument(const wxString& file)
 {
     // An existing file that may not be written stays as it is, although its folder would let
     // the rename below replace it.
-    if (wxFileExists(file) && !wxFileName::IsFileWritable(file)) {
+    // The effective identity decides, as it does for the write itself.
+    const wxCharBuffer target = file.fn_str();
+    if (wxFileExists(file) && faccessat(AT_FDCWD, target.data(), W_OK, AT_EACCESS) != 0) {
         ReportSaveFailure(file, EACCES, GetDocumentWindow());
         return false;
     }
     // Write a new file beside the target and move it over the target only once complete:
     // the rename replaces the old file in one step or not at all.
-    const wxCharBuffer target = file.fn_str();
     std::string temporary = std::string(target.data()) + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {

@@ -12,11 +12,20 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/webview.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <linux/capability.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <vector>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -123,27 +132,101 @@ TEST_F(DocumentTest, SavingWritesAnEmptyFileAndTheTabShowsItsName)
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
-TEST_F(DocumentTest, AFailedSaveSaysSoInKoreanAndLeavesTheExistingFileIntact)
+// Root writes into any folder and over any file whatever their modes; while this exists the
+// calling thread is refused like any other user.
+class WithoutFileOverride {
+public:
+    WithoutFileOverride() { Change(false); }
+    ~WithoutFileOverride() { Change(true); }
+
+private:
+    static void Change(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        syscall(SYS_capget, &header, data);
+        const std::uint32_t bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective = on ? (data[0].effective | bits) : (data[0].effective & ~bits);
+        syscall(SYS_capset, &header, data);
+    }
+};
+
+std::vector<std::string> Listing(const wxString& folder)
+{
+    std::vector<std::string> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
+        names.push_back(name.utf8_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Each case spoils the target's file system or modes in its own way; saving over the file
+// then says why in Korean and leaves the file as it was, with nothing beside it. A full file
+// system still takes the save: a document is an empty file and needs no data blocks.
+TEST_F(DocumentTest, SavingOntoASpoiltFileSystemLosesNothing)
 {
     if (geteuid() != 0)
-        GTEST_SKIP() << "making a read-only file system needs root";
-    const wxString folder = MakeTempFolder();
-    ASSERT_EQ(mount("tmpfs", folder.fn_str(), "tmpfs", 0, "size=64k"), 0);
-    const wxString path = folder + "/kept.orv";
-    WriteFile(path, "keep me");
-    ASSERT_EQ(mount(nullptr, folder.fn_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        GTEST_SKIP() << "mounting the file systems needs root";
+    const struct {
+        const char* name;
+        const char* options;               // of the tmpfs holding the target
+        std::function<void(const wxString& folder, const wxString& target)> spoil;
+        bool saves;
+    } cases[] = {
+        {"read-only file system", "size=64k",
+         [](const wxString& folder, const wxString&) {
+             mount(nullptr, folder.fn_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+         },
+         false},
+        {"no inode left", "size=64k,nr_inodes=2", [](const wxString&, const wxString&) {}, false},
+        {"read-only folder", "size=64k",
+         [](const wxString& folder, const wxString&) { chmod(folder.fn_str(), 0555); }, false},
+        {"target made read-only", "size=64k",
+         [](const wxString&, const wxString& target) { chmod(target.fn_str(), 0444); }, false},
+        {"no space left", "size=64k",
+         [](const wxString& folder, const wxString&) {
+             wxFFile filler(folder + "/filler", "wb");
+             const std::string block(4096, 'x');
+             while (filler.Write(block.data(), block.size()) == block.size()) {
+             }
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString folder = MakeTempFolder();
+        ASSERT_EQ(mount("tmpfs", folder.fn_str(), "tmpfs", 0, c.options), 0);
+        chmod(folder.fn_str(), 0777);
+        const wxString path = folder + "/kept.orv";
+        WriteFile(path, "keep me");
+        c.spoil(folder, path);
+        const std::vector<std::string> before = Listing(folder);
 
-    auto* doc = dynamic_cast<CORVANTEDoc*>(NewDocument());
-    {
+        auto* doc = dynamic_cast<CORVANTEDoc*>(NewDocument());
+        const wxString title = doc->GetTitle();
         MessageBoxWatcher boxes;
-        EXPECT_FALSE(doc->SaveToFile(path));
-        ASSERT_EQ(boxes.Texts().size(), 1u);
-        EXPECT_TRUE(boxes.Texts()[0].Contains(L"파일에 문서를 저장하지 못했습니다.")) << boxes.Texts()[0];
+        bool saved;
+        {
+            WithoutFileOverride asAnyUser;
+            saved = doc->SaveToFile(path);
+        }
+        EXPECT_EQ(saved, c.saves);
+        if (c.saves) {
+            EXPECT_TRUE(boxes.Texts().empty());
+            EXPECT_EQ(wxFileName::GetSize(path), 0);
+        } else {
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            EXPECT_TRUE(boxes.Texts()[0].Contains(L"파일에 문서를 저장하지 못했습니다.")) << boxes.Texts()[0];
+            EXPECT_EQ(ReadFile(path), wxString("keep me"));
+            EXPECT_EQ(doc->GetTitle(), title);
+        }
+        EXPECT_EQ(Listing(folder), before);
+        doc->DeleteAllViews();
+        umount2(folder.fn_str(), MNT_DETACH);
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
-    EXPECT_EQ(ReadFile(path), wxString("keep me"));
-    EXPECT_EQ(doc->GetTitle(), wxString(L"오르반테"));
-    umount(folder.fn_str());
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 TEST_F(DocumentTest, OpeningAnyFileGivesADocumentWithTheEditionTitleAndReadsNothing)
