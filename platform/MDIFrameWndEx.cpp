@@ -6,6 +6,7 @@
 #include "platform/TabArt.h"
 #include "res/Resource.h"
 
+#include <gtk/gtk.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/aui/dockart.h>
@@ -25,7 +26,9 @@ const wxSize kDefaultSize(1100, 800);
 // no display is there, so that the window never opens off screen.
 bool FitToDisplay(wxRect& placement)
 {
-    if (placement.width < 200 || placement.height < 150 || placement.width > 100000 || placement.height > 100000)
+    constexpr int kFar = 1000000;  // beyond any display, and far from int overflow below
+    if (placement.width < 200 || placement.height < 150 || placement.width > 100000 || placement.height > 100000 ||
+        placement.x < -kFar || placement.x > kFar || placement.y < -kFar || placement.y > kFar)
         return false;
     const int index = wxDisplay::GetFromPoint(placement.GetPosition() + wxPoint(placement.width / 2, 20));
     if (index == wxNOT_FOUND)
@@ -41,9 +44,15 @@ bool FitToDisplay(wxRect& placement)
     return true;
 }
 
-}  // namespace
+// The default size, made to fit, in the middle of the primary display's client area. Given as
+// an explicit position: a window manager's own placement may leave part of the frame off screen.
+wxRect DefaultPlacement(const wxSize& size)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxSize fitted(std::min(size.x, area.width), std::min(size.y, area.height));
+    return wxRect(area.GetPosition() + (area.GetSize() - fitted) / 2, fitted);
+}
 
-namespace {
 
 // wx's toolbar drawing with the look's face behind the buttons.
 class CToolBarArt : public wxAuiDefaultToolBarArt {
@@ -232,6 +241,16 @@ void CMDIFrameWndEx::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
+bool CMDIFrameWndEx::Show(bool show)
+{
+    const wxPoint placed = GetPosition();
+    const bool changed = wxDocParentFrameAny<wxAuiMDIParentFrame>::Show(show);
+    // Asked again once mapped: the window manager handles the request after its placement.
+    if (show && changed && !IsMaximized())
+        gtk_window_move(GTK_WINDOW(GetHandle()), placed.x, placed.y);
+    return changed;
+}
+
 void CMDIFrameWndEx::SaveWorkspace()
 {
     wxConfigBase* config = wxConfigBase::Get();
@@ -264,7 +283,7 @@ void CMDIFrameWndEx::LoadWorkspace()
         FitToDisplay(placement))
         SetSize(placement);
     else
-        Centre();
+        SetSize(DefaultPlacement(kDefaultSize));
     if (config->ReadBool(key + "Maximized", false))
         Maximize();
 

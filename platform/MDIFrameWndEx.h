@@ -47,6 +47,10 @@ public:
 
     wxAuiManager& GetBandManager() { return m_bands; }
 
+    /// Shows the frame where the workspace put it: the window manager's own placement of a new
+    /// window is overruled, as it may leave part of the frame off screen.
+    bool Show(bool show = true) override;
+
 protected:
     /// The frame's own creation steps: 0 on success, -1 to fail the creation.
     virtual int OnCreate() = 0;

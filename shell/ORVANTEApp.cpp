@@ -12,18 +12,26 @@
 #include "platform/LibraryMessages.h"
 #include "platform/MultiDocTemplate.h"
 #include "platform/ResourceLoader.h"
+#include "platform/SystemError.h"
 #include "res/Resource.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 
+#include <glib.h>
 #include <wx/config.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/printdlg.h>
+#include <wx/sstream.h>
 #include <wx/stdpaths.h>
 #include <wx/webview.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,9 +40,25 @@ constexpr std::uint32_t kRestartManagerAll = 0x3F;
 constexpr char kPreviewPages[] = "/Settings/PreviewPages";
 
 // The profile: an XDG configuration file named after the key and the application.
+// In the user's XDG configuration folder: $XDG_CONFIG_HOME, or ~/.config.
 wxString ProfilePath(const wxString& key, const wxString& app)
 {
-    return wxStandardPaths::Get().GetUserConfigDir() + "/" + key + "/" + app + ".conf";
+    return wxString(g_get_user_config_dir(), *wxConvFileName) + "/" + key + "/" + app + ".conf";
+}
+
+// The profile, or, when it exists but may not be read, an empty one that is never written:
+// saving over it at the end would lose what the user keeps there.
+wxConfigBase* OpenProfile(const wxString& app, const wxString& vendor)
+{
+    const wxString path = ProfilePath(vendor, app);
+    if (wxFileExists(path) && faccessat(AT_FDCWD, path.fn_str(), R_OK, AT_EACCESS) != 0) {
+        std::fprintf(stderr, "ORVANTE: %s: %s; 기본 설정으로 시작하고 이 파일은 그대로 둡니다.\n",
+                     static_cast<const char*>(path.utf8_str()),
+                     static_cast<const char*>(SystemErrorText(errno).utf8_str()));
+        wxStringInputStream nothing{wxString()};
+        return new wxFileConfig(nothing);
+    }
+    return new wxFileConfig(app, vendor, path, wxString(), wxCONFIG_USE_LOCAL_FILE);
 }
 
 }  // namespace
@@ -73,8 +97,7 @@ bool CORVANTEApp::InitInstance()
         return false;
     }
 
-    wxConfigBase::Set(new wxFileConfig(GetAppName(), GetVendorName(), ProfilePath(GetVendorName(), GetAppName()),
-                                       wxString(), wxCONFIG_USE_LOCAL_FILE));
+    wxConfigBase::Set(OpenProfile(GetAppName(), GetVendorName()));
     m_docManager = std::make_unique<CDocManager>();
     LoadProfile();
 

@@ -146,25 +146,37 @@ bool AppSession::WaitForActiveWindowTitle(const std::string& title, std::chrono:
     return WaitFor([&] { return ActiveWindowTitle() == title; }, timeout);
 }
 
-void AppSession::FocusPage()
+AppSession::Geometry AppSession::ActiveWindowGeometry()
 {
-    // The page fills the window below the bands and the tabs; its lower middle is page for sure.
-    const std::string geometry = Output("xdotool getactivewindow getwindowgeometry --shell");
-    int x = 0, y = 0, width = 0, height = 0;
-    std::istringstream lines(geometry);
+    Geometry g;
+    std::istringstream lines(Output("xdotool getactivewindow getwindowgeometry --shell"));
     for (std::string line; std::getline(lines, line);) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
             continue;
         const std::string key = line.substr(0, equals);
         const int value = std::atoi(line.c_str() + equals + 1);
-        if (key == "X") x = value;
-        if (key == "Y") y = value;
-        if (key == "WIDTH") width = value;
-        if (key == "HEIGHT") height = value;
+        if (key == "X") g.x = value;
+        if (key == "Y") g.y = value;
+        if (key == "WIDTH") g.width = value;
+        if (key == "HEIGHT") g.height = value;
     }
-    std::system(("xdotool mousemove " + std::to_string(x + width / 2) + " " + std::to_string(y + height * 2 / 3) +
-                 " click 1")
+    return g;
+}
+
+AppSession::Geometry AppSession::ScreenGeometry()
+{
+    Geometry g;
+    std::istringstream(Output("xdotool getdisplaygeometry")) >> g.width >> g.height;
+    return g;
+}
+
+void AppSession::FocusPage()
+{
+    // The page fills the window below the bands and the tabs; its lower middle is page for sure.
+    const Geometry g = ActiveWindowGeometry();
+    std::system(("xdotool mousemove " + std::to_string(g.x + g.width / 2) + " " +
+                 std::to_string(g.y + g.height * 2 / 3) + " click 1")
                     .c_str());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }

@@ -35,6 +35,13 @@ protected:
     static std::string ActiveWindowTitle();
     /// Waits until the active window's title is `title`.
     static bool WaitForActiveWindowTitle(const std::string& title, std::chrono::seconds timeout = std::chrono::seconds(10));
+    struct Geometry {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    /// Position and size of the window that has the focus, frame excluded.
+    static Geometry ActiveWindowGeometry();
+    /// Size of the X screen.
+    static Geometry ScreenGeometry();
     /// Clicks the middle of the active window's page area, giving the page the keyboard.
     static void FocusPage();
     /// Clicks the first tab drawn in `rgb` ("#94AFE6"); false when no such tab is on screen.

@@ -210,6 +210,9 @@ private:
     std::string m_folder;
 };
 
+// The profile's folder: the registry key the program was generated with.
+constexpr char kProfileFolder[] = "로컬 응용 프로그램 마법사에서 생성된 응용 프로그램";
+
 // Root reads every file whatever its mode; without these capabilities it is refused like anyone.
 const std::vector<std::string> kWithoutFileOverride = {"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
 
@@ -263,6 +266,68 @@ TEST_F(EndToEnd, AnyExistingFileNameOpensAndUnknownSwitchesAreIgnored)
         EXPECT_GE(WaitForRequest(EnglishHost(), "/en/game/", before), 0);
         EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
         Stop();
+    }
+}
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A damaged profile: the program starts on defaults for what it cannot read, with its window on
+// the screen, and writes back at its end everything it could read. A profile it may not read at
+// all is left as it is.
+TEST_F(EndToEnd, ADamagedProfileGivesDefaultsKeepsTheRestAndTheWindowOnScreen)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const ScratchFiles files;
+    const std::string existing = files.File("recent.orv");
+    const std::string kept = "[Settings]\nPreviewPages=3\n[Recent File List]\nFile1=" + existing +
+                             "\nFile2=/nonexistent/gone.orv\n";
+    const struct {
+        const char* name;
+        std::string profile;
+        bool readable;
+    } cases[] = {
+        {"garbage bytes", kept + std::string("\0\xFF\xFE=[[ =\n[Workspace\n\x01\x02=\x03\n", 24), true},
+        {"cut off in the middle of a line", kept + "[Workspace]\nX=10\nWid", true},
+        {"absurd geometry", kept + "[Workspace]\nX=-2147483648\nY=2147483647\nWidth=99999999999\nHeight=-5\n"
+                                   "Maximized=banana\nBars=|||\nStatusBar=?\n", true},
+        {"window in the top left corner", kept + "[Workspace]\nX=0\nY=0\nWidth=1100\nHeight=800\n", true},
+        {"unreadable", kept, false},
+    };
+    const std::string folder = m_home + "/.config/" + kProfileFolder;
+    const std::string profile = folder + "/ORVANTE.conf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::system(("mkdir -p '" + folder + "'").c_str());
+        std::ofstream(profile, std::ios::binary | std::ios::trunc) << c.profile;
+        chmod(profile.c_str(), c.readable ? 0644 : 0);
+
+        const std::size_t before = Requests().size();
+        ASSERT_TRUE(Start({}, c.readable ? std::vector<std::string>{} : kWithoutFileOverride));
+        EXPECT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
+        ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+        const Geometry window = ActiveWindowGeometry(), screen = ScreenGeometry();
+        EXPECT_GE(window.x, 0);
+        EXPECT_GE(window.y, 0);
+        EXPECT_LE(window.x + window.width, screen.width);
+        EXPECT_LE(window.y + window.height, screen.height);
+        EXPECT_GE(window.width, 200);
+        EXPECT_GE(window.height, 150);
+
+        Keys({"alt+f", "x"});  // 파일(F) > 끝내기(X)
+        EXPECT_EQ(WaitForExit(), 0);
+        const std::string written = Contents(profile);
+        if (c.readable) {
+            EXPECT_NE(written.find("PreviewPages=3"), std::string::npos) << written;
+            EXPECT_NE(written.find("File1=" + existing), std::string::npos) << written;
+            EXPECT_NE(written.find("File2=/nonexistent/gone.orv"), std::string::npos) << written;
+        } else {
+            EXPECT_EQ(written, c.profile);
+        }
+        std::remove(profile.c_str());
     }
 }
 
