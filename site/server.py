@@ -38,6 +38,10 @@ def pages(ko, en):
                       f'<a id="search" href="{k}search/?back={k}game/">검색</a>'
                       f'<a id="download" href="/download/orvante-sample.bin">내려받기</a>'
                       f'<a id="us-only" href="{e}us-only/">US only (English edition)</a>'
+                      f'<a id="chain" href="{k}chain/?i=0&amp;end=60">연쇄</a>'
+                      f'<a id="chain-long" href="{k}chain/?i=0&amp;end=1000">긴 연쇄</a>'
+                      f'<a id="storm" href="{k}storm/?n=0&amp;for=10000">폭풍</a>'
+                      f'<a id="storm-long" href="{k}storm/?n=0&amp;for=60000">긴 폭풍</a>'
                       '<p id="text">오르반테에 오신 것을 환영합니다.</p>'),
         "/en/game/": ("en", "Orvante Game", common_links(e, "en") +
                       f'<a id="only" href="{e}us-only/">US only</a>'
@@ -58,6 +62,10 @@ def pages(ko, en):
         "/ko/permissions/": ("ko", "권한 요청", PERMISSIONS),
         "/ko/popups/": ("ko", "새 창", popups()),
         "/ko/schemes/": ("ko", "다른 프로그램", SCHEMES),
+        "/ko/chain/": ("ko", "연쇄", CHAIN),
+        "/en/chain/": ("en", "Chain", CHAIN),
+        "/ko/storm/": ("ko", "폭풍", STORM),
+        "/en/storm/": ("en", "Storm", STORM),
         "/ko/schemes-unasked/": ("ko", "저절로 여는 주소",
                                  "<script>addEventListener('load', () => setTimeout(() => "
                                  "location.href = 'mailto:spam@example.org', 200))</script><p>저절로</p>"),
@@ -82,6 +90,26 @@ else
 SCHEMES = """<a id="mailto" href="mailto:help@example.org?subject=orvante">메일</a>
 <a id="custom" href="orvante-test:open?x=1">프로그램</a>
 <p id="text">다른 프로그램으로 여는 주소</p>"""
+
+
+# In the Korean edition, goes on to the next page 150 ms after each load until ?i= reaches
+# &end=; in the English edition it only shows where it is. Each step is one mirrored navigation.
+CHAIN = """<p id="step"></p><script>
+const q = new URLSearchParams(location.search), i = +q.get('i'), end = +q.get('end');
+document.getElementById('step').textContent = i;
+if (location.pathname.startsWith('/ko/') && i < end)
+  addEventListener('load', () => setTimeout(() => location.href = location.pathname + '?i=' + (i + 1) + '&end=' + end, 150));
+</script>"""
+
+# In either edition, goes on to the next page 50 ms after each load until the time in &until=,
+# which the first page sets &for= milliseconds ahead.
+STORM = """<p id="step"></p><script>
+const q = new URLSearchParams(location.search), n = +q.get('n');
+const until = q.has('until') ? +q.get('until') : Date.now() + +q.get('for');
+document.getElementById('step').textContent = n;
+if (Date.now() < until)
+  addEventListener('load', () => setTimeout(() => location.href = location.pathname + '?n=' + (n + 1) + '&until=' + until, 50));
+</script>"""
 
 
 def popups():

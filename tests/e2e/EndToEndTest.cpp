@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
-
 #include <fstream>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace {
@@ -329,6 +331,104 @@ TEST_F(EndToEnd, ADamagedProfileGivesDefaultsKeepsTheRestAndTheWindowOnScreen)
         }
         std::remove(profile.c_str());
     }
+}
+
+// Resident memory of the program's own process, in KiB.
+long ResidentKiB(int pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// scripts/soak runs these long; the suite runs them short.
+bool Soaking() { return std::getenv("ORVANTE_SOAK") != nullptr; }
+
+void ReportMemory(long startKiB, long endKiB)
+{
+    std::printf("resident memory of the program: %ld KiB at the start, %ld KiB at the end\n", startKiB, endKiB);
+    // Growth without bound would show as far more than this over a run.
+    EXPECT_LT(endKiB, startKiB + startKiB / 2);
+}
+
+// The Korean page moves on 150 ms after each load: every step reaches the English tab exactly
+// once, and none comes back.
+TEST_F(EndToEnd, EveryStepOfALongChainIsMirroredOnceAndNothingBouncesBack)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    FocusKoreanTab();
+    const int steps = Soaking() ? 1000 : 60;
+    const long startKiB = ResidentKiB(m_pid);
+    const std::size_t from = Requests().size();
+    FocusPage();
+    FollowLink(Soaking() ? 10 : 9);  // "긴 연쇄" or "연쇄"
+    const std::string end = "&end=" + std::to_string(steps);
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/en/chain/?i=" + std::to_string(steps) + end, from,
+                             std::chrono::milliseconds(steps * 1000)),
+              0);
+    std::this_thread::sleep_for(1s);
+
+    std::map<std::string, int> korean, english;
+    const std::vector<LoggedRequest> requests = Requests();
+    for (std::size_t i = from; i < requests.size(); ++i) {
+        if (requests[i].host == KoreanHost() && requests[i].path.rfind("/ko/chain/", 0) == 0)
+            ++korean[requests[i].path];
+        if (requests[i].host == EnglishHost() && requests[i].path.rfind("/en/chain/", 0) == 0)
+            ++english[requests[i].path];
+    }
+    EXPECT_EQ(korean.size(), static_cast<std::size_t>(steps + 1));
+    EXPECT_EQ(english.size(), static_cast<std::size_t>(steps + 1));
+    for (int i = 0; i <= steps; ++i) {
+        EXPECT_EQ(korean["/ko/chain/?i=" + std::to_string(i) + end], 1) << "step " << i;
+        EXPECT_EQ(english["/en/chain/?i=" + std::to_string(i) + end], 1) << "step " << i;
+    }
+    ReportMemory(startKiB, ResidentKiB(m_pid));
+}
+
+// Both tabs move on every 50 ms, each by itself and by the other's mirror. Every page asked
+// for is either a tab's own next step or the other tab's page rewritten; afterwards the program
+// still answers its menus.
+TEST_F(EndToEnd, AStormOfNavigationsInBothTabsLeavesTheProgramWorking)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    FocusKoreanTab();
+    const auto duration = Soaking() ? 60s : 10s;
+    const long startKiB = ResidentKiB(m_pid);
+    const std::size_t from = Requests().size();
+    FocusPage();
+    FollowLink(Soaking() ? 12 : 11);  // "긴 폭풍" or "폭풍"
+    std::this_thread::sleep_for(duration + 2s);
+
+    // Step numbers seen so far in each edition; a page of step n needs step n - 1 in its own
+    // edition or step n in the other one before it.
+    std::set<long> seen[2];
+    int counts[2] = {0, 0};
+    const std::vector<LoggedRequest> requests = Requests();
+    for (std::size_t i = from; i < requests.size(); ++i) {
+        const std::string& path = requests[i].path;
+        const int edition = path.rfind("/ko/storm/", 0) == 0 ? 0 : path.rfind("/en/storm/", 0) == 0 ? 1 : -1;
+        if (edition < 0)
+            continue;
+        const long n = std::atol(path.c_str() + path.find("n=") + 2);
+        if (n > 0 || edition == 1) {
+            EXPECT_TRUE(seen[edition].count(n - 1) > 0 || seen[1 - edition].count(n) > 0) << path;
+        }
+        seen[edition].insert(n);
+        ++counts[edition];
+    }
+    std::printf("storm: %d Korean and %d English pages in %lld s\n", counts[0], counts[1],
+                static_cast<long long>(duration.count()));
+    EXPECT_GT(counts[0], 20);
+    EXPECT_GT(counts[1], 20);
+
+    const std::size_t after = Requests().size();
+    Keys({"ctrl+n"});
+    EXPECT_GE(WaitForRequest(EnglishHost(), "/en/game/", after), 0);
+    ReportMemory(startKiB, ResidentKiB(m_pid));
 }
 
 TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)
