@@ -9,6 +9,7 @@ Usage: server.py --korean-host H --english-host H --cert F --key F --log F [--po
 """
 import argparse
 import html
+import os
 import http.server
 import ssl
 import sys
@@ -24,6 +25,13 @@ PAGE = """<!DOCTYPE html>
 </body></html>"""
 
 
+# For scripts/bench: with ORVANTE_BENCH_CHAIN=N in the environment, the Korean game page starts
+# a Korean-led chain of N steps four seconds after its load, then the English-led one.
+BENCH_START = "" if not os.environ.get("ORVANTE_BENCH_CHAIN") else (
+    "<script>addEventListener('load', () => setTimeout(() => location.href = "
+    f"'/ko/chain/?i=0&end={int(os.environ['ORVANTE_BENCH_CHAIN'])}&lead=ko&then=en', 4000))</script>")
+
+
 def pages(ko, en):
     """Path -> (language, title, body) for every page of the stand-in site."""
     k, e = f"https://{ko}/ko/", f"https://{en}/en/"
@@ -33,7 +41,7 @@ def pages(ko, en):
         f'<a id="delay" href="{root}delay/">delay</a>'
         f'<a id="popups" href="{root}popups/">popups</a>')
     return {
-        "/ko/game/": ("ko", "오르반테 게임", common_links(k, "ko") +
+        "/ko/game/": ("ko", "오르반테 게임", common_links(k, "ko") + BENCH_START +
                       f'<a id="only" href="{k}only-kr/">한국 전용</a>'
                       f'<a id="search" href="{k}search/?back={k}game/">검색</a>'
                       f'<a id="download" href="/download/orvante-sample.bin">내려받기</a>'
@@ -92,13 +100,21 @@ SCHEMES = """<a id="mailto" href="mailto:help@example.org?subject=orvante">메�
 <p id="text">다른 프로그램으로 여는 주소</p>"""
 
 
-# In the Korean edition, goes on to the next page 150 ms after each load until ?i= reaches
-# &end=; in the English edition it only shows where it is. Each step is one mirrored navigation.
+# In the edition named by &lead= (Korean when absent), goes on to the next page 150 ms after
+# each load until ?i= reaches &end=; the other edition only shows where it is, so each step is
+# one mirrored navigation. With &then=, the other edition's last page starts the same chain led
+# from its side a second later.
 CHAIN = """<p id="step"></p><script>
 const q = new URLSearchParams(location.search), i = +q.get('i'), end = +q.get('end');
+const lead = q.get('lead') || 'ko', then = q.get('then'), here = location.pathname.slice(1, 3);
 document.getElementById('step').textContent = i;
-if (location.pathname.startsWith('/ko/') && i < end)
-  addEventListener('load', () => setTimeout(() => location.href = location.pathname + '?i=' + (i + 1) + '&end=' + end, 150));
+if (here === lead && i < end) {
+  q.set('i', i + 1);
+  addEventListener('load', () => setTimeout(() => location.href = location.pathname + '?' + q, 150));
+} else if (here === then && then !== lead && i === end) {
+  addEventListener('load', () => setTimeout(() =>
+    location.href = '/' + then + '/chain/?i=0&end=' + end + '&lead=' + then, 1000));
+}
 </script>"""
 
 # In either edition, goes on to the next page 50 ms after each load until the time in &until=,

@@ -83,7 +83,9 @@ bool AppSession::Start(const std::vector<std::string>& arguments, const std::vec
     std::vector<std::string> environment = {"HOME=" + m_home, "XDG_DATA_HOME=" + m_home + "/data"};
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string entry = *variable;
-        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_", 0) != 0)
+        // The session's runtime folder stays: services it starts (the accessibility bus) keep
+        // their sockets there, where a later run still finds them.
+        if (entry.rfind("HOME=", 0) != 0 && (entry.rfind("XDG_", 0) != 0 || entry.rfind("XDG_RUNTIME_DIR=", 0) == 0))
             environment.push_back(entry);
     }
     std::vector<char*> envp, argv;

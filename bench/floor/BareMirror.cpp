@@ -1,0 +1,55 @@
+// The floor of this stack for the benchmark: two wxWebView tabs of one wxAuiMDIParentFrame,
+// the Korean start page first and the English one 500 ms later, and on each committed
+// navigation of one tab the rewritten address loaded in the other unless it is already there.
+// Nothing else: no menus, bars, profile, documents, sandbox or echo flags.
+#include "pairing/SiteEdition.h"
+
+#include <wx/app.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/sizer.h>
+#include <wx/timer.h>
+#include <wx/webview.h>
+
+namespace {
+
+class BareMirrorApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        m_frame = new wxAuiMDIParentFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(1100, 800));
+        m_frame->Show();
+        m_views[0] = OpenTab(SiteEdition::Korean);
+        m_second.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_views[1] = OpenTab(SiteEdition::English); });
+        m_second.StartOnce(500);
+        return true;
+    }
+
+private:
+    wxWebView* OpenTab(SiteEdition edition)
+    {
+        auto* child = new wxAuiMDIChildFrame(m_frame, wxID_ANY, wxString(GetEditionTitle(edition)));
+        wxWebView* view = wxWebView::New(child, wxID_ANY, wxString(GetStartPage(edition)));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(view, 1, wxEXPAND);
+        child->SetSizer(sizer);
+        child->Layout();
+        const int index = edition == SiteEdition::Korean ? 0 : 1;
+        view->Bind(wxEVT_WEBVIEW_NAVIGATED, [this, index, edition](wxWebViewEvent& event) {
+            wxWebView* other = m_views[1 - index];
+            if (other == nullptr)
+                return;
+            const wxString mapped(MapUrlToOtherEdition(event.GetURL().ToStdWstring(), edition).url);
+            if (mapped != other->GetCurrentURL())
+                other->LoadURL(mapped);
+        });
+        return view;
+    }
+
+    wxAuiMDIParentFrame* m_frame = nullptr;
+    wxWebView* m_views[2] = {nullptr, nullptr};
+    wxTimer m_second;
+};
+
+}  // namespace
+
+wxIMPLEMENT_APP(BareMirrorApp);

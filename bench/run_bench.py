@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Runs ORVANTE and the bare floor program in turn inside site/with-site and prints one table.
+
+Each run starts the program with a fresh empty home, reads from the stand-in site's request log
+(one monotonic clock with this script) when the Korean start page was first asked for and when
+both start pages had loaded, counts the memory of its process tree by physical page, and lets
+the site's chain pages (ORVANTE_BENCH_CHAIN steps each way) measure mirroring: the gap between
+the response for a page a tab went to by itself and the request for its counterpart in the
+other tab.
+"""
+import argparse
+import json
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def log_lines():
+    with open(os.environ["ORVANTE_SITE_LOG"], encoding="utf-8") as log:
+        return [line.split() for line in log if line.strip()]
+
+
+def wait_for(predicate, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = predicate()
+        if found is not None:
+            return found
+        time.sleep(0.02)
+    return None
+
+
+def first_time(lines, host, path):
+    for t, h, _method, p, _status in lines:
+        if h == host and p == path:
+            return int(t)
+    return None
+
+
+def run_once(program, args, korean, english, steps):
+    home = tempfile.mkdtemp(prefix="orvante-bench-home-")
+    env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_") and k != "HOME"}
+    env.update(HOME=home, XDG_RUNTIME_DIR=os.environ.get("XDG_RUNTIME_DIR", home))
+    skip = len(log_lines())
+    started = time.monotonic_ns()
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        def since():
+            return log_lines()[skip:]
+
+        def loaded():
+            lines = since()
+            k = first_time(lines, korean, "/beacon?loaded=%2Fko%2Fgame%2F")
+            e = first_time(lines, english, "/beacon?loaded=%2Fen%2Fgame%2F")
+            return max(k, e) if k and e else None
+
+        both_loaded = wait_for(loaded, 30)
+        first = first_time(since(), korean, "/ko/game/")
+        if both_loaded is None or first is None:
+            raise RuntimeError(f"{program}: the start pages did not load")
+        time.sleep(1)
+        memory = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True))
+
+        tail_ko = f"&end={steps}&lead=ko&then=en"
+        tail_en = f"&end={steps}&lead=en"
+        last = f"/ko/chain/?i={steps}{tail_en}"
+        if wait_for(lambda: first_time(since(), korean, last), 30 + steps * 2) is None:
+            raise RuntimeError(f"{program}: the chains did not finish")
+        lines = since()
+        gaps = {"ko": [], "en": []}
+        for i in range(1, steps + 1):
+            lead_ko = first_time(lines, korean, f"/ko/chain/?i={i}{tail_ko}")
+            follow_en = first_time(lines, english, f"/en/chain/?i={i}{tail_ko}")
+            lead_en = first_time(lines, english, f"/en/chain/?i={i}{tail_en}")
+            follow_ko = first_time(lines, korean, f"/ko/chain/?i={i}{tail_en}")
+            if None in (lead_ko, follow_en, lead_en, follow_ko):
+                raise RuntimeError(f"{program}: step {i} of a chain is missing")
+            gaps["ko"].append((follow_en - lead_ko) / 1e6)
+            gaps["en"].append((follow_ko - lead_en) / 1e6)
+        return {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6,
+                "memory": memory / 2**20, "gaps": gaps}
+    finally:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def p90(values):
+    return statistics.quantiles(values, n=10)[-1]
+
+
+def address_rewriting(benchmark):
+    out = subprocess.check_output([benchmark, "--benchmark_format=json", "--benchmark_repetitions=3",
+                                   "--benchmark_report_aggregates_only=true"], text=True)
+    per_char = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            name, size = b["run_name"].split("/")
+            per_char[(name, int(size))] = b["ns/char"]
+    return per_char
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--orvante", required=True)
+    parser.add_argument("--bare", required=True)
+    parser.add_argument("--tree-memory", required=True)
+    parser.add_argument("--url-benchmark", required=True)
+    parser.add_argument("--korean-host", required=True)
+    parser.add_argument("--english-host", required=True)
+    parser.add_argument("--rounds", type=int, default=10)
+    args = parser.parse_args()
+    steps = int(os.environ["ORVANTE_BENCH_CHAIN"])
+
+    programs = {"ORVANTE": args.orvante, "bare": args.bare}
+    results = {name: [] for name in programs}
+    for round_ in range(args.rounds + 1):
+        for name, program in programs.items():
+            result = run_once(program, args, args.korean_host, args.english_host, steps)
+            label = "warm-up" if round_ == 0 else f"round {round_}"
+            print(f"{label:8} {name:8} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
+                  f"memory {result['memory']:6.1f} MiB, mirror ko>en {statistics.median(result['gaps']['ko']):5.2f} ms, "
+                  f"en>ko {statistics.median(result['gaps']['en']):5.2f} ms", flush=True)
+            if round_ > 0:
+                results[name].append(result)
+
+    o, b = results["ORVANTE"], results["bare"]
+    median = statistics.median
+    print()
+    print(f"{'median of ' + str(args.rounds) + ' rounds':44} {'ORVANTE':>10} {'bare':>10} {'ratio':>8}")
+    for key, label, unit in (("first", "start to the Korean page's first request", "ms"),
+                             ("loaded", "start to both start pages loaded", "ms"),
+                             ("memory", "process tree memory, both pages loaded", "MiB")):
+        ratio = median([x[key] / y[key] for x, y in zip(o, b)])
+        print(f"{label + ' (' + unit + ')':44} {median([x[key] for x in o]):10.1f} {median([y[key] for y in b]):10.1f} "
+              f"{ratio:8.3f}")
+    print(f"{'mirroring gap over ' + str(steps) + ' steps each way (ms)':44} {'ORVANTE':>10} {'bare':>10} {'diff':>8}")
+    for way, label in (("ko", "Korean tab leads: median"), ("en", "English tab leads: median")):
+        for stat, name in ((median, "median"), (p90, "90th percentile")):
+            ov = median([stat(x["gaps"][way]) for x in o])
+            bv = median([stat(y["gaps"][way]) for y in b])
+            print(f"{label.replace('median', name):44} {ov:10.2f} {bv:10.2f} {ov - bv:+8.2f}")
+    rewriting = address_rewriting(args.url_benchmark)
+    print(f"{'address rewriting (ns per character)':44} {'rewrite':>10} {'copy':>10} {'ratio':>8}")
+    for size in (100, 2 << 10, 1 << 20):
+        r, c = rewriting[("BM_MapUrlToOtherEdition", size)], rewriting[("BM_PlainCopy", size)]
+        print(f"{'  ' + str(size) + ' characters':44} {r:10.3f} {c:10.3f} {r / c:8.2f}")
+    linear = rewriting[("BM_MapUrlToOtherEdition", 1 << 20)] / rewriting[("BM_MapUrlToOtherEdition", 2 << 10)]
+    print(f"{'  1 Mi against 2 Ki per character (linear: about 1)':44} {linear:10.2f}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
