@@ -20,9 +20,23 @@ import tempfile
 import time
 
 
-def log_lines():
-    with open(os.environ["ORVANTE_SITE_LOG"], encoding="utf-8") as log:
-        return [line.split() for line in log if line.strip()]
+class SiteLog:
+    """The site's request log, read on from where the last look stopped."""
+
+    def __init__(self):
+        self._log = open(os.environ["ORVANTE_SITE_LOG"], encoding="utf-8")
+        self._partial = ""  # a line the server is still writing
+        self.lines = []
+
+    def read(self):
+        for line in self._log.readlines():
+            line = self._partial + line
+            self._partial = ""
+            if not line.endswith("\n"):
+                self._partial = line
+            elif line.strip():
+                self.lines.append(line.split())
+        return self.lines
 
 
 def wait_for(predicate, timeout):
@@ -42,16 +56,16 @@ def first_time(lines, host, path):
     return None
 
 
-def run_once(program, args, korean, english, steps):
+def run_once(log, program, args, korean, english, steps):
     home = tempfile.mkdtemp(prefix="orvante-bench-home-")
     env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_") and k != "HOME"}
     env.update(HOME=home, XDG_RUNTIME_DIR=os.environ.get("XDG_RUNTIME_DIR", home))
-    skip = len(log_lines())
+    skip = len(log.read())
     started = time.monotonic_ns()
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         def since():
-            return log_lines()[skip:]
+            return log.read()[skip:]
 
         def loaded():
             lines = since()
@@ -71,6 +85,8 @@ def run_once(program, args, korean, english, steps):
         last = f"/ko/chain/?i={steps}{tail_en}"
         if wait_for(lambda: first_time(since(), korean, last), 30 + steps * 2) is None:
             raise RuntimeError(f"{program}: the chains did not finish")
+        time.sleep(1)
+        browsed = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True))
         lines = since()
         gaps = {"ko": [], "en": []}
         for i in range(1, steps + 1):
@@ -83,7 +99,7 @@ def run_once(program, args, korean, english, steps):
             gaps["ko"].append((follow_en - lead_ko) / 1e6)
             gaps["en"].append((follow_ko - lead_en) / 1e6)
         return {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6,
-                "memory": memory / 2**20, "gaps": gaps}
+                "memory": memory / 2**20, "browsed": browsed / 2**20, "gaps": gaps}
     finally:
         process.send_signal(signal.SIGTERM)
         try:
@@ -109,6 +125,25 @@ def address_rewriting(benchmark):
     return per_char
 
 
+def print_comparison(name, o, b, rounds, steps):
+    median = statistics.median
+    print()
+    print(f"{'median of ' + str(rounds) + ' rounds':44} {name:>10} {'bare':>10} {'ratio':>8}")
+    for key, label, unit in (("first", "start to the Korean page's first request", "ms"),
+                             ("loaded", "start to both start pages loaded", "ms"),
+                             ("memory", "process tree memory, both pages loaded", "MiB"),
+                             ("browsed", f"  the same after {2 * steps} mirrored pages", "MiB")):
+        ratio = median([x[key] / y[key] for x, y in zip(o, b)])
+        print(f"{label + ' (' + unit + ')':44} {median([x[key] for x in o]):10.1f} {median([y[key] for y in b]):10.1f} "
+              f"{ratio:8.3f}")
+    print(f"{'mirroring gap over ' + str(steps) + ' steps each way (ms)':44} {name:>10} {'bare':>10} {'diff':>8}")
+    for way, label in (("ko", "Korean tab leads: median"), ("en", "English tab leads: median")):
+        for stat, stat_name in ((median, "median"), (p90, "90th percentile")):
+            ov = median([stat(x["gaps"][way]) for x in o])
+            bv = median([stat(y["gaps"][way]) for y in b])
+            print(f"{label.replace('median', stat_name):44} {ov:10.2f} {bv:10.2f} {ov - bv:+8.2f}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--orvante", required=True)
@@ -118,38 +153,31 @@ def main():
     parser.add_argument("--korean-host", required=True)
     parser.add_argument("--english-host", required=True)
     parser.add_argument("--rounds", type=int, default=10)
+    parser.add_argument("--variant", action="append", default=[], metavar="NAME=PROGRAM",
+                        help="a further build to measure in the same rotation, against the same floor")
     args = parser.parse_args()
     steps = int(os.environ["ORVANTE_BENCH_CHAIN"])
 
-    programs = {"ORVANTE": args.orvante, "bare": args.bare}
+    programs = {"ORVANTE": args.orvante}
+    programs.update(variant.split("=", 1) for variant in args.variant)
+    programs["bare"] = args.bare
     results = {name: [] for name in programs}
+    log = SiteLog()
     for round_ in range(args.rounds + 1):
         for name, program in programs.items():
-            result = run_once(program, args, args.korean_host, args.english_host, steps)
+            result = run_once(log, program, args, args.korean_host, args.english_host, steps)
             label = "warm-up" if round_ == 0 else f"round {round_}"
-            print(f"{label:8} {name:8} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
-                  f"memory {result['memory']:6.1f} MiB, mirror ko>en {statistics.median(result['gaps']['ko']):5.2f} ms, "
+            print(f"{label:8} {name:10} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
+                  f"memory {result['memory']:6.1f} / {result['browsed']:6.1f} MiB, mirror ko>en {statistics.median(result['gaps']['ko']):5.2f} ms, "
                   f"en>ko {statistics.median(result['gaps']['en']):5.2f} ms", flush=True)
             if round_ > 0:
                 results[name].append(result)
 
-    o, b = results["ORVANTE"], results["bare"]
-    median = statistics.median
-    print()
-    print(f"{'median of ' + str(args.rounds) + ' rounds':44} {'ORVANTE':>10} {'bare':>10} {'ratio':>8}")
-    for key, label, unit in (("first", "start to the Korean page's first request", "ms"),
-                             ("loaded", "start to both start pages loaded", "ms"),
-                             ("memory", "process tree memory, both pages loaded", "MiB")):
-        ratio = median([x[key] / y[key] for x, y in zip(o, b)])
-        print(f"{label + ' (' + unit + ')':44} {median([x[key] for x in o]):10.1f} {median([y[key] for y in b]):10.1f} "
-              f"{ratio:8.3f}")
-    print(f"{'mirroring gap over ' + str(steps) + ' steps each way (ms)':44} {'ORVANTE':>10} {'bare':>10} {'diff':>8}")
-    for way, label in (("ko", "Korean tab leads: median"), ("en", "English tab leads: median")):
-        for stat, name in ((median, "median"), (p90, "90th percentile")):
-            ov = median([stat(x["gaps"][way]) for x in o])
-            bv = median([stat(y["gaps"][way]) for y in b])
-            print(f"{label.replace('median', name):44} {ov:10.2f} {bv:10.2f} {ov - bv:+8.2f}")
+    for name in programs:
+        if name != "bare":
+            print_comparison(name, results[name], results["bare"], args.rounds, steps)
     rewriting = address_rewriting(args.url_benchmark)
+    print()
     print(f"{'address rewriting (ns per character)':44} {'rewrite':>10} {'copy':>10} {'ratio':>8}")
     for size in (100, 2 << 10, 1 << 20):
         r, c = rewriting[("BM_MapUrlToOtherEdition", size)], rewriting[("BM_PlainCopy", size)]

@@ -169,7 +169,8 @@ void CHtmlView::ConnectNativeSignals()
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
     g_signal_connect(native, "create", G_CALLBACK(OnCreateWebView), nullptr);
     g_signal_connect(native, "permission-request", G_CALLBACK(OnPermissionRequest), nullptr);
-    // Runs after wx's own handler, which leaves every navigation it does not veto to the next one.
+    // Runs before wx's own handler, connected after the default one; wx sees only what this
+    // handler leaves alone.
     g_signal_connect(native, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
     auto* crashed = new std::function<void()>([this] { ShowCrashNotice(); });
     g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
