@@ -169,8 +169,7 @@ void CHtmlView::ConnectNativeSignals()
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
     g_signal_connect(native, "create", G_CALLBACK(OnCreateWebView), nullptr);
     g_signal_connect(native, "permission-request", G_CALLBACK(OnPermissionRequest), nullptr);
-    // Runs before wx's own handler, connected after the default one; wx sees only what this
-    // handler leaves alone.
+    // Addresses a tab cannot show are decided here, before WebKit's default handler loads them.
     g_signal_connect(native, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
     auto* crashed = new std::function<void()>([this] { ShowCrashNotice(); });
     g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
