@@ -44,15 +44,13 @@ bool FitToDisplay(wxRect& placement)
     return true;
 }
 
-// The default size, made to fit, in the middle of the primary display's client area. Given as
-// an explicit position: a window manager's own placement may leave part of the frame off screen.
+// The default size, made to fit, in the middle of the primary display's client area.
 wxRect DefaultPlacement(const wxSize& size)
 {
     const wxRect area = wxDisplay(0u).GetClientArea();
     const wxSize fitted(std::min(size.x, area.width), std::min(size.y, area.height));
     return wxRect(area.GetPosition() + (area.GetSize() - fitted) / 2, fitted);
 }
-
 
 // wx's toolbar drawing with the look's face behind the buttons.
 class CToolBarArt : public wxAuiDefaultToolBarArt {
