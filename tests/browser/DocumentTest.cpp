@@ -3,6 +3,7 @@
 #include "GuiTest.h"
 #include "MessageBoxWatcher.h"
 #include "StandInSite.h"
+#include "TestFiles.h"
 
 #include "browser/ORVANTEDoc.h"
 #include "browser/ORVANTEView.h"
@@ -12,21 +13,19 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
-#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/webview.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <linux/capability.h>
+#include <set>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <vector>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -47,13 +46,6 @@ void WriteFile(const wxString& path, const char* content)
 {
     wxFFile file(path, "wb");
     file.Write(content, std::strlen(content));
-}
-
-wxString ReadFile(const wxString& path)
-{
-    wxString content;
-    wxFFile(path, "rb").ReadAll(&content);
-    return content;
 }
 
 using DocumentTest = BrowserFixture;
@@ -151,17 +143,6 @@ private:
     }
 };
 
-std::vector<std::string> Listing(const wxString& folder)
-{
-    std::vector<std::string> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
-        names.push_back(name.utf8_string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Each case spoils the target's file system or modes in its own way; saving over the file
 // then says why in Korean and leaves the file as it was, with nothing beside it. A full file
 // system still takes the save: a document is an empty file and needs no data blocks.
@@ -202,7 +183,7 @@ TEST_F(DocumentTest, SavingOntoASpoiltFileSystemLosesNothing)
         const wxString path = folder + "/kept.orv";
         WriteFile(path, "keep me");
         c.spoil(folder, path);
-        const std::vector<std::string> before = Listing(folder);
+        const std::set<std::string> before = FilesIn(folder.utf8_string());
 
         auto* doc = dynamic_cast<CORVANTEDoc*>(NewDocument());
         const wxString title = doc->GetTitle();
@@ -219,10 +200,10 @@ TEST_F(DocumentTest, SavingOntoASpoiltFileSystemLosesNothing)
         } else {
             ASSERT_EQ(boxes.Texts().size(), 1u);
             EXPECT_TRUE(boxes.Texts()[0].Contains(L"파일에 문서를 저장하지 못했습니다.")) << boxes.Texts()[0];
-            EXPECT_EQ(ReadFile(path), wxString("keep me"));
+            EXPECT_EQ(Contents(path.utf8_string()), "keep me");
             EXPECT_EQ(doc->GetTitle(), title);
         }
-        EXPECT_EQ(Listing(folder), before);
+        EXPECT_EQ(FilesIn(folder.utf8_string()), before);
         doc->DeleteAllViews();
         umount2(folder.fn_str(), MNT_DETACH);
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
@@ -240,7 +221,7 @@ TEST_F(DocumentTest, OpeningAnyFileGivesADocumentWithTheEditionTitleAndReadsNoth
     EXPECT_EQ(doc->GetFilename(), path);
     EXPECT_EQ(doc->GetTitle(), wxString(L"오르반테"));
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(ReadFile(path), wxString("anything at all"));
+    EXPECT_EQ(Contents(path.utf8_string()), "anything at all");
     EXPECT_EQ(m_manager->GetFileHistory()->GetHistoryFile(0), path);
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/game/"), 0);
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);

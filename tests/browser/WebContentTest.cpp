@@ -4,6 +4,7 @@
 #include "GuiTest.h"
 #include "MessageBoxWatcher.h"
 #include "StandInSite.h"
+#include "TestFiles.h"
 
 #include "browser/ORVANTEView.h"
 #include "platform/DownloadPrompt.h"
@@ -17,7 +18,6 @@
 #include <dirent.h>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -81,27 +81,6 @@ wxString PageText(CORVANTEView& view)
     wxString text;
     view.GetBrowser()->RunScript("document.body ? document.body.innerText : ''", &text);
     return text;
-}
-
-// Names in `folder`, hidden ones included.
-std::set<std::string> FilesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    DIR* dir = opendir(folder.c_str());
-    for (dirent* entry; dir != nullptr && (entry = readdir(dir)) != nullptr;)
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.insert(entry->d_name);
-    if (dir != nullptr)
-        closedir(dir);
-    return names;
-}
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 // A private empty folder, removed with what is left in it.

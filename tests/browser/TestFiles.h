@@ -1,0 +1,10 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+/// Names in `folder`, hidden ones included; empty when it cannot be read.
+std::set<std::string> FilesIn(const std::string& folder);
+
+/// The bytes of the file at `path`; empty when it cannot be read.
+std::string Contents(const std::string& path);
