@@ -3,6 +3,7 @@
 #include "platform/AppMessageBox.h"
 #include "platform/Document.h"
 #include "platform/DownloadPrompt.h"
+#include "platform/ErrorPage.h"
 #include "platform/ExternalBrowser.h"
 #include "platform/MDIChildWndEx.h"
 #include "platform/MultiDocTemplate.h"
@@ -171,6 +172,7 @@ void CHtmlView::ConnectNativeSignals()
     g_signal_connect(native, "permission-request", G_CALLBACK(OnPermissionRequest), nullptr);
     // Addresses a tab cannot show are decided here, before WebKit's default handler loads them.
     g_signal_connect(native, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
+    ShowKoreanErrorPages(native);
     auto* crashed = new std::function<void()>([this] { ShowCrashNotice(); });
     g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
                           [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },

@@ -173,6 +173,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send(204, b"")
         if path == "/download/cut-off.bin":
             return self.cut_off_download()
+        if path in ("/ko/broken/", "/en/broken/"):
+            return self.drop_connection()
         if path == "/download/named":
             name = urllib.parse.parse_qs(_query).get("name", [""])[0]
             return self.send(200, DOWNLOAD_BODY, "application/octet-stream",
@@ -199,6 +201,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             time.sleep(0.5)
             self.wfile.write(DOWNLOAD_BODY * 2)
             self.wfile.flush()
+        self.close_connection = True
+        self.connection.shutdown(2)
+
+    def drop_connection(self):
+        """Drops the connection after the first bytes of an answer, as a server dying mid-answer
+        does. Were nothing sent, libsoup would quietly send the request again on a new connection."""
+        self.record("-")
+        self.wfile.write(b"HTTP/1.1 ")
+        self.wfile.flush()
         self.close_connection = True
         self.connection.shutdown(2)
 

@@ -171,7 +171,7 @@ TEST_F(WebContentTest, EveryPermissionRequestIsDenied)
     EXPECT_FALSE(StandInSite::WasRequested("/beacon?media=granted"));
 }
 
-TEST_F(WebContentTest, AnUntrustedCertificateShowsAnErrorPageAndNothingReachesTheServer)
+TEST_F(WebContentTest, AnUntrustedCertificateShowsAKoreanErrorPageWithNoWayPastAndNothingReachesTheServer)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     CORVANTEView& view = ViewOf(NewDocument());
@@ -180,6 +180,14 @@ TEST_F(WebContentTest, AnUntrustedCertificateShowsAnErrorPageAndNothingReachesTh
     // The site's certificate names the two host names, not the address.
     view.Navigate2(L"https://127.0.0.1/ko/news/");
     EXPECT_TRUE(WaitUntil([&] { return view.GetBrowser()->GetCurrentURL() == "https://127.0.0.1/ko/news/"; }, 10s));
+    EXPECT_TRUE(WaitUntil([&] { return PageText(view).Contains(L"인증서를 신뢰할 수 없습니다"); }, 10s))
+        << PageText(view);
+    EXPECT_TRUE(PageText(view).Contains("https://127.0.0.1/ko/news/")) << PageText(view);
+    // Nothing on the page to press, follow or fill in: no way to go on to the server anyway.
+    wxString controls;
+    view.GetBrowser()->RunScript("String(document.querySelectorAll('a, button, input, form').length)", &controls);
+    EXPECT_EQ(controls, "0");
+    SaveScreenshot("error-page-certificate");
     PumpEvents(500ms);
     EXPECT_FALSE(StandInSite::WasRequested("/ko/news/", before));
 }
