@@ -1,6 +1,8 @@
 #include "platform/DownloadPrompt.h"
 
 #include "platform/AppMessageBox.h"
+#include "platform/DownloadProgress.h"
+#include "platform/PagePolicy.h"
 #include "platform/SystemError.h"
 
 #include <webkit2/webkit2.h>
@@ -21,33 +23,59 @@ struct Transfer {
     std::string target;   // the file the user chose
     std::string partial;  // the hidden file receiving the data, once there is one
     bool failed = false;
+    CDownloadProgress* progress = nullptr;  // shown while the data flows
 };
 
-void ReportFailure(const std::string& target, int error)
+void ReportFailure(const std::string& target, const wxString& reason)
 {
     AfxMessageBox(wxString::Format(wxString::FromUTF8("\"%s\" 파일로 내려받지 못했습니다."),
                                    wxString::FromUTF8(target.c_str())) +
-                  "\n" + SystemErrorText(error));
+                  "\n" + reason);
 }
 
-void OnFailed(WebKitDownload*, GError*, gpointer data)
+wxString ReasonOf(const GError* error)
+{
+    if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_DESTINATION))
+        return wxString::FromUTF8("파일을 쓸 수 없습니다. 디스크가 가득 찼거나 쓸 권한이 없습니다.");
+    if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_NETWORK))
+        return wxString::FromUTF8("서버와의 연결이 끊겼습니다.");
+    return wxString::FromUTF8("내려받는 중에 오류가 났습니다.");
+}
+
+void CloseProgress(Transfer& transfer)
+{
+    if (transfer.progress != nullptr)
+        transfer.progress->Destroy();
+    transfer.progress = nullptr;
+}
+
+void OnFailed(WebKitDownload*, GError* error, gpointer data)
 {
     auto* transfer = static_cast<Transfer*>(data);
     transfer->failed = true;
+    const bool cancelled = g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER);
+    CloseProgress(*transfer);
     if (!transfer->partial.empty())
         std::remove(transfer->partial.c_str());
+    // Told once the transfer had somewhere to go; the user's own Cancel needs no word.
+    if (!cancelled && !transfer->target.empty()) {
+        const std::string target = transfer->target;
+        const wxString reason = ReasonOf(error);
+        wxTheApp->CallAfter([target, reason] { ReportFailure(target, reason); });
+    }
 }
 
 // Emitted after "failed" as well, so only a transfer that did not fail is kept.
 void OnFinished(WebKitDownload*, gpointer data)
 {
     auto* transfer = static_cast<Transfer*>(data);
+    CloseProgress(*transfer);
     if (transfer->failed || transfer->partial.empty())
         return;
     if (std::rename(transfer->partial.c_str(), transfer->target.c_str()) != 0) {
         const int error = errno;
         std::remove(transfer->partial.c_str());
-        ReportFailure(transfer->target, error);
+        ReportFailure(transfer->target, SystemErrorText(error));
     }
 }
 
@@ -57,8 +85,9 @@ void StartTransfer(WebKitDownload* download, Transfer& transfer, const wxString&
     std::string partial = wxFileName(chosen).GetPath().utf8_string() + "/.orvante-download-XXXXXX";
     const int fd = mkstemp(partial.data());
     if (fd < 0) {
-        ReportFailure(transfer.target, errno);
+        const int error = errno;
         webkit_download_cancel(download);
+        ReportFailure(transfer.target, SystemErrorText(error));
         return;
     }
     close(fd);
@@ -67,19 +96,31 @@ void StartTransfer(WebKitDownload* download, Transfer& transfer, const wxString&
     webkit_download_set_allow_overwrite(download, TRUE);  // over the placeholder just made
     webkit_download_set_destination(download, uri);
     g_free(uri);
+    transfer.progress = new CDownloadProgress(wxTheApp->GetTopWindow(), download, wxFileName(chosen).GetFullName());
 }
 
 void AskForDestination(WebKitDownload* download, Transfer& transfer, const std::string& suggested)
 {
+    // One question at a time: a download arriving while the dialog is open is dropped.
+    static bool asking = false;
+    if (asking) {
+        webkit_download_cancel(download);
+        return;
+    }
+    asking = true;
     const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
     wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Save As"),
                         wxString::FromUTF8(downloads != nullptr ? downloads : g_get_home_dir()),
                         wxString::FromUTF8(ProposeDownloadFileName(suggested)), "*",
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const bool accepted = dialog.ShowModal() == wxID_OK;
+    asking = false;
     // The server may have dropped the connection while the dialog was open.
-    if (transfer.failed)
+    if (transfer.failed) {
+        if (accepted)
+            ReportFailure(dialog.GetPath().utf8_string(), wxString::FromUTF8("서버와의 연결이 끊겼습니다."));
         return;
+    }
     if (accepted)
         StartTransfer(download, transfer, dialog.GetPath());
     else
@@ -105,8 +146,17 @@ gboolean OnDecideDestination(WebKitDownload* download, gchar* suggested, gpointe
     return TRUE;
 }
 
+// Only a download that a click of the user's asked for gets a question; a page's own are
+// dropped without a word, so that no page can flood the user with save dialogs.
 void OnDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer)
 {
+    CPagePolicy* policy = CPagePolicy::Of(webkit_download_get_web_view(download));
+    WebKitURIRequest* request = webkit_download_get_request(download);
+    const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+    if (policy == nullptr || !policy->AdmitDownload(uri != nullptr ? uri : "")) {
+        webkit_download_cancel(download);
+        return;
+    }
     g_signal_connect(download, "decide-destination", G_CALLBACK(OnDecideDestination), nullptr);
 }
 

@@ -4,9 +4,9 @@
 #include "platform/Document.h"
 #include "platform/DownloadPrompt.h"
 #include "platform/ErrorPage.h"
-#include "platform/ExternalBrowser.h"
 #include "platform/MDIChildWndEx.h"
 #include "platform/MultiDocTemplate.h"
+#include "platform/PagePolicy.h"
 #include "platform/ResourceLoader.h"
 #include "res/Resource.h"
 
@@ -31,51 +31,6 @@ CEditingCommandState::Command EditCommandOf(int id)
 }
 
 using StatusSink = std::function<void(const wxString&)>;
-
-// Replaces wx's handler of WebKit's "create": returning the parent view from it, as wx does,
-// aborts WebKit. The page's request goes to the desktop's browser instead and no view is made.
-GtkWidget* OnCreateWebView(WebKitWebView*, WebKitNavigationAction* action, gpointer)
-{
-    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-    const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
-    if (uri != nullptr)
-        OpenInExternalBrowser(wxString::FromUTF8(uri));
-    return nullptr;
-}
-
-// Pages get no location, notifications, camera or microphone: every such request is denied.
-gboolean OnPermissionRequest(WebKitWebView*, WebKitPermissionRequest* request, gpointer)
-{
-    webkit_permission_request_deny(request);
-    return TRUE;
-}
-
-// A page asks for an address no tab shows (mailto:, a program's own scheme). The tab stays on
-// its page, and the address goes to the desktop only if the user agrees to a click's request;
-// requests without a click are dropped, so a page cannot pester with questions.
-void AskToHandOver(const wxString& url)
-{
-    const wxString question =
-        wxString::Format(wxString::FromUTF8("이 주소는 다른 프로그램으로 열어야 합니다.\n\n%s\n\n열까요?"), url);
-    if (AfxMessageBox(question, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
-        OpenWithDesktopHandler(url);
-}
-
-gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer)
-{
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
-        return FALSE;
-    WebKitNavigationAction* action =
-        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const wxString url = wxString::FromUTF8(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
-    if (IsWebScheme(url))
-        return FALSE;
-    webkit_policy_decision_ignore(decision);
-    // Asked from the event loop: a modal box must not run inside WebKit's signal.
-    if (webkit_navigation_action_is_user_gesture(action))
-        wxTheApp->CallAfter([url] { AskToHandOver(url); });
-    return TRUE;
-}
 
 void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data)
 {
@@ -127,9 +82,18 @@ CHtmlView::CHtmlView() = default;
 CHtmlView::~CHtmlView()
 {
     // The native view can outlive this object until its window's deferred destruction.
-    if (m_pBrowserApp != nullptr)
+    if (m_pBrowserApp != nullptr) {
+        m_pBrowserApp->Unbind(wxEVT_DESTROY, &CHtmlView::OnBrowserDestroyed, this);
         for (void* sink : {m_statusSink, m_crashSink})
             g_signal_handlers_disconnect_by_data(m_pBrowserApp->GetNativeBackend(), sink);
+    }
+}
+
+void CHtmlView::OnBrowserDestroyed(wxWindowDestroyEvent& event)
+{
+    if (event.GetEventObject() == m_pBrowserApp)
+        m_pBrowserApp = nullptr;
+    event.Skip();
 }
 
 bool CHtmlView::OnCreate(wxDocument* doc, long flags)
@@ -153,11 +117,7 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     // Page events, reflected as the view's own.
     m_pBrowserApp->Bind(wxEVT_WEBVIEW_NAVIGATED, &CHtmlView::OnNavigated, this);
     m_pBrowserApp->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CHtmlView::OnNewWindow, this);
-    m_pBrowserApp->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-        if (event.GetEventObject() == m_pBrowserApp)
-            m_pBrowserApp = nullptr;
-        event.Skip();
-    });
+    m_pBrowserApp->Bind(wxEVT_DESTROY, &CHtmlView::OnBrowserDestroyed, this);
     ConnectNativeSignals();
     return true;
 }
@@ -165,13 +125,12 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
 void CHtmlView::ConnectNativeSignals()
 {
     auto* native = static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend());
+    // wx's handler of WebKit's "create" returns the parent view, which aborts WebKit; the
+    // policy's own handler takes its place.
     const guint create = g_signal_lookup("create", WEBKIT_TYPE_WEB_VIEW);
     g_signal_handlers_disconnect_matched(native, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
-    g_signal_connect(native, "create", G_CALLBACK(OnCreateWebView), nullptr);
-    g_signal_connect(native, "permission-request", G_CALLBACK(OnPermissionRequest), nullptr);
-    // Addresses a tab cannot show are decided here, before WebKit's default handler loads them.
-    g_signal_connect(native, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
+    CPagePolicy::Attach(native);
     ShowKoreanErrorPages(native);
     auto* crashed = new std::function<void()>([this] { ShowCrashNotice(); });
     g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
@@ -246,7 +205,11 @@ void CHtmlView::OnNavigated(wxWebViewEvent& event)
     OnNavigateComplete2(event.GetURL());
 }
 
-void CHtmlView::OnNewWindow(wxWebViewEvent& event) { OpenInExternalBrowser(event.GetURL()); }
+void CHtmlView::OnNewWindow(wxWebViewEvent& event)
+{
+    if (CPagePolicy* policy = CPagePolicy::Of(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend())))
+        policy->OpenNewWindow(event.GetURL());
+}
 
 void CHtmlView::ShowStatusText(const wxString& text)
 {
@@ -258,7 +221,7 @@ void CHtmlView::ShowStatusText(const wxString& text)
 void CHtmlView::OnFilePrint(wxCommandEvent&)
 {
     if (m_pBrowserApp != nullptr)
-        m_pBrowserApp->Print();
+        CPagePolicy::RunPrintDialog(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()));
 }
 
 bool CHtmlView::PrintSilently(const wxString& printer)

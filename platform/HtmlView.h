@@ -6,11 +6,12 @@
 
 class wxWebView;
 class wxWebViewEvent;
+class wxWindowDestroyEvent;
 
 /// A view whose window is one web browser (wxWebView on WebKitGTK) in a document window of
 /// its own. It reports every committed navigation as OnNavigateComplete2, handles Print, Cut,
-/// Copy and Paste, shows the address of the link under the pointer in the status bar, and
-/// hands pages' requests for new windows to the desktop's browser (http and https only).
+/// Copy and Paste, and shows the address of the link under the pointer in the status bar; what
+/// its pages ask for beyond themselves is decided by its CPagePolicy.
 class CHtmlView : public wxView {
 public:
     CHtmlView();
@@ -47,6 +48,7 @@ private:
     void ShowCrashNotice();
     void ShowStatusText(const wxString& text);
 
+    void OnBrowserDestroyed(wxWindowDestroyEvent& event);
     void OnNavigated(wxWebViewEvent& event);
     void OnNewWindow(wxWebViewEvent& event);
     void OnFilePrint(wxCommandEvent& event);

@@ -78,6 +78,7 @@ def pages(ko, en):
                                  "<script>addEventListener('load', () => setTimeout(() => "
                                  "location.href = 'mailto:spam@example.org', 200))</script><p>저절로</p>"),
         "/en/popups/": ("en", "New windows", popups()),
+        **{f"/ko/hostile/{name}/": ("ko", title, body) for name, (title, body) in HOSTILE.items()},
     }
 
 
@@ -139,6 +140,40 @@ def popups():
     return f"<div>{links}</div><div>{buttons}</div>"
 
 
+# Pages that try to take the program over; each reports what it tried through /beacon.
+HOSTILE = {
+    # Asks to print every half second, and once more on a click of the button.
+    "print-loop": ("인쇄 반복", """<button id="print" onclick="window.print()">인쇄</button><script>
+setInterval(() => { fetch('/beacon?print=asked'); window.print(); }, 500);
+</script>"""),
+    # One click asks for five hundred new windows.
+    "window-flood": ("창 폭주", """<button id="flood" onclick="
+for (let i = 0; i < 500; ++i) window.open('https://example.org/window-' + i);
+fetch('/beacon?windows=asked')">창</button>"""),
+    # One click makes fifty frames with a program's own scheme, then asks for it in the page.
+    "scheme-flood": ("주소 폭주", """<button id="flood" onclick="
+for (let i = 0; i < 50; ++i) { const f = document.createElement('iframe'); f.src = 'orvante-test:frame-' + i;
+  document.body.appendChild(f); }
+location.href = 'orvante-test:main'">주소</button>"""),
+    # Thirty frames that are downloads, without a click; the button starts thirty more.
+    "download-flood": ("내려받기 폭주", """<button id="flood" onclick="addFrames('click')">내려받기</button><script>
+function addFrames(tag) {
+  for (let i = 0; i < 30; ++i) { const f = document.createElement('iframe');
+    f.src = '/download/named?name=' + tag + '-' + i + '.bin'; document.body.appendChild(f); }
+}
+addFrames('auto');
+</script>"""),
+    # A link to one download, for a click.
+    "download-link": ("내려받기", """<a id="file" href="/download/named?name=linked.bin">파일</a>
+<a id="slow" href="/download/slow.bin">느린 파일</a>"""),
+    # Asks for the whole screen on a click, and reports whether it got it.
+    "fullscreen": ("전체 화면", """<button id="full" onclick="
+const page = document.documentElement;
+(page.requestFullscreen ? page.requestFullscreen() : Promise.reject())
+  .then(() => fetch('/beacon?fullscreen=granted'), () => fetch('/beacon?fullscreen=denied'))">전체 화면</button>"""),
+}
+
+
 DOWNLOAD_BODY = b"ORVANTE sample download\n" * 64
 
 
@@ -173,15 +208,30 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send(204, b"")
         if path == "/download/cut-off.bin":
             return self.cut_off_download()
+        if path == "/download/slow.bin":
+            return self.slow_download()
         if path in ("/ko/broken/", "/en/broken/"):
             return self.drop_connection()
         if path == "/download/named":
-            name = urllib.parse.parse_qs(_query).get("name", [""])[0]
+            # The name goes into the header as given, bytes and all, as a hostile server would
+            # send it: from ?name=, or byte for byte from the hexadecimal ?hex= (addresses cannot
+            # carry a NUL); with &star=1 as an RFC 5987 extended parameter as well.
+            query = urllib.parse.parse_qs(_query, keep_blank_values=True)
+            raw = bytes.fromhex(query["hex"][0]) if "hex" in query else query.get("name", [""])[0].encode()
+            name = raw.decode("latin-1")  # the header is sent as latin-1: the same bytes again
+            disposition = f'attachment; filename="{name}"'
+            if "star" in query:
+                disposition += "; filename*=UTF-8''" + urllib.parse.quote(raw, safe="")
             return self.send(200, DOWNLOAD_BODY, "application/octet-stream",
-                             [("Content-Disposition", f'attachment; filename="{name}"')])
+                             [("Content-Disposition", disposition)])
         if path.startswith("/download/"):
             return self.send(200, DOWNLOAD_BODY, "application/octet-stream",
                              [("Content-Disposition", 'attachment; filename="orvante-sample.bin"')])
+        if path == "/ko/link/":
+            # One link to the address in ?to=, for tests that must click rather than navigate.
+            to = urllib.parse.parse_qs(_query).get("to", [""])[0]
+            body = f'<a id="link" href="{html.escape(to)}">{html.escape(to)}</a>'
+            return self.send(200, PAGE.format(lang="ko", title="링크", body=body).encode())
         page = self.server.pages.get(path)
         if page is None:
             return self.send(404, PAGE.format(lang="en", title="404", body="<p>Not found</p>").encode())
@@ -212,6 +262,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
         self.close_connection = True
         self.connection.shutdown(2)
+
+    def slow_download(self):
+        """Sends 4 MiB over about eight seconds, for watching a download's progress."""
+        self.record(200)
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(4 << 20))
+        self.send_header("Content-Disposition", 'attachment; filename="slow.bin"')
+        self.end_headers()
+        chunk = b"s" * (64 << 10)
+        try:
+            for _ in range(64):
+                time.sleep(0.125)
+                self.wfile.write(chunk)
+                self.wfile.flush()
+        except OSError:
+            pass  # the download was cancelled
 
     do_HEAD = do_GET
 

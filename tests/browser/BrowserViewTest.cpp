@@ -1,4 +1,6 @@
 #include "BrowserFixture.h"
+#include "FakeLauncher.h"
+#include "PageInput.h"
 
 #include "GuiTest.h"
 #include "MessageBoxWatcher.h"
@@ -24,62 +26,6 @@
 namespace {
 
 const std::wstring kKoreanRoot = GetEditionRoot(SiteEdition::Korean);
-
-// Centre of the page element `id` in screen coordinates, once the page has laid it out.
-wxPoint ElementCentre(CORVANTEView& view, const wxString& id)
-{
-    wxString result;
-    const wxString script = "(function(){const r=document.getElementById('" + id +
-                            "').getBoundingClientRect();return Math.round(r.left+r.width/2)+','+Math.round(r.top+r.height/2);})()";
-    if (!WaitUntil([&] { return view.GetBrowser()->RunScript(script, &result); }, std::chrono::seconds(10)))
-        return wxDefaultPosition;
-    long x = 0, y = 0;
-    result.BeforeFirst(',').ToLong(&x);
-    result.AfterFirst(',').ToLong(&y);
-    return view.GetBrowser()->GetScreenPosition() + wxPoint(static_cast<int>(x), static_cast<int>(y));
-}
-
-void Click(const wxPoint& at, int button = wxMOUSE_BTN_LEFT)
-{
-    wxUIActionSimulator input;
-    input.MouseMove(at);
-    PumpEvents(std::chrono::milliseconds(100));
-    input.MouseClick(button);
-    PumpEvents(std::chrono::milliseconds(100));
-}
-
-// A stand-in for the desktop's browser launcher: it records each address it is given.
-class FakeLauncher {
-public:
-    FakeLauncher()
-    {
-        char folder[] = "/tmp/orvante-launcher-XXXXXX";
-        m_folder = wxString::FromUTF8(mkdtemp(folder));
-        m_record = m_folder + "/opened";
-        wxFFile script(m_folder + "/xdg-open", "w");
-        script.Write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + m_record + "'\n");
-        script.Close();
-        wxExecute(wxString::Format("chmod +x %s/xdg-open", m_folder), wxEXEC_SYNC);
-        wxGetEnv("PATH", &m_path);
-        wxSetEnv("PATH", m_folder + ":" + m_path);
-    }
-    ~FakeLauncher()
-    {
-        wxSetEnv("PATH", m_path);
-        wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
-    }
-
-    wxArrayString Opened() const
-    {
-        wxString content;
-        if (wxFileExists(m_record))
-            wxFFile(m_record).ReadAll(&content);
-        return wxStringTokenize(content, "\n");
-    }
-
-private:
-    wxString m_folder, m_record, m_path;
-};
 
 using BrowserViewTest = BrowserFixture;
 

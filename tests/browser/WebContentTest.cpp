@@ -1,4 +1,5 @@
 #include "BrowserFixture.h"
+#include "PageInput.h"
 
 #include "FileChooserAnswerer.h"
 #include "GuiTest.h"
@@ -13,6 +14,8 @@
 #include <webkit2/webkit2.h>
 #include <wx/webview.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
@@ -229,7 +232,7 @@ TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThere)
     ScratchFolder folder;
     FileChooserAnswerer answerer(folder.File("chosen.bin"));
 
-    view.Navigate2(L"https://" + std::wstring(KoreanSiteHost) + L"/download/named?name=..x%20run.sh");
+    ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/named?name=..x%20run.sh"));
     ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
     EXPECT_EQ(answerer.Title(), L"\uB2E4\uB978 \uC774\uB984\uC73C\uB85C \uC800\uC7A5");  // 다른 이름으로 저장
     EXPECT_EQ(answerer.ProposedName(), "x run.sh");
@@ -242,25 +245,91 @@ TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThere)
     EXPECT_EQ(answerer.Answered(), 1);
 }
 
-// WebKit's network process dies on a suggested name with a slash in it (WebKit's own fault):
-// nothing is written anywhere, and the tab and the program carry on.
-TEST_F(WebContentTest, ADownloadNamedWithAFolderPartWritesNothingAndTheTabCarriesOn)
+// The network process of this program's web views: WebKit's downloads and page loads go through it.
+int NetworkProcess()
+{
+    const std::vector<ProcessInfo> all = AllProcesses();
+    for (const ProcessInfo& p : all)
+        if (p.name.rfind("WebKitNetwork", 0) == 0)
+            for (int up = p.parent; up > 1;) {
+                if (up == getpid())
+                    return p.pid;
+                auto parent = std::find_if(all.begin(), all.end(), [&](const ProcessInfo& q) { return q.pid == up; });
+                up = parent != all.end() ? parent->parent : 0;
+            }
+    return -1;
+}
+
+wxString Hex(const std::string& bytes)
+{
+    wxString text;
+    for (const unsigned char c : bytes)
+        text += wxString::Format("%02x", c);
+    return text;
+}
+
+// WebKit's network process dies on some suggested names (a folder part, among others): each name
+// here is either refused with a Korean message or proposed in a safe form, and the network process
+// survives all of them; nothing is written anywhere.
+TEST_F(WebContentTest, HostileDownloadNamesAreRefusedOrMadeSafeAndTheNetworkProcessSurvives)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     CORVANTEView& view = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    const int network = NetworkProcess();
+    ASSERT_GT(network, 0);
     const auto downloadsBefore = FilesIn(DownloadFolder());
-    FileChooserAnswerer answerer{wxString()};
-    const int before = StandInSite::RequestCount();
-    view.Navigate2(L"https://" + std::wstring(KoreanSiteHost) + L"/download/named?name=..%2F..%2F.hidden%20run.sh");
-    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?name=..%2F..%2F.hidden%20run.sh", before), 0);
-    PumpEvents(2s);
-    if (answerer.Answered() > 0) {
-        EXPECT_EQ(answerer.ProposedName().Find('/'), wxNOT_FOUND);
-        EXPECT_FALSE(answerer.ProposedName().StartsWith("."));
+    enum Outcome {
+        Refused,   // a Korean message says why
+        Proposed,  // the save dialog proposes a safe name
+        Malformed, // no valid response at all: the load fails, and nothing asks
+    };
+    const struct {
+        std::string name;
+        bool star;  // also sent as an RFC 5987 extended parameter
+        Outcome outcome;
+    } cases[] = {
+        {"a/b.txt", false, Refused},
+        {"../../.bashrc", false, Refused},
+        {"%2e%2e%2fup.txt", false, Refused},
+        {"..\\..\\win.txt", false, Refused},
+        {"../../star.txt", true, Refused},
+        {"tab\there.txt", false, Refused},
+        {"del\x7f.txt", false, Refused},
+        {std::string("nul\0.txt", 8), false, Malformed},
+        {"new\nline.txt", false, Proposed},  // the header ends at the line feed
+        {"..", false, Proposed},
+        {"...", false, Proposed},
+        {"", false, Proposed},
+        {"\xED\x95\x9C\xEA\xB8\x80.txt", true, Proposed},
+        {std::string(300, 'x'), false, Proposed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("name \"" + c.name + "\"");
+        MessageBoxWatcher boxes;
+        FileChooserAnswerer answerer{wxString()};
+        const int before = StandInSite::RequestCount();
+        const wxString query = "hex=" + Hex(c.name) + (c.star ? "&star=1" : "");
+        ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/named?" + query));
+        ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?" + query, before), 0);
+        const bool answered = WaitUntil([&] { return !boxes.Texts().empty() || answerer.Answered() > 0; },
+                                        c.outcome == Malformed ? 2s : 5s);
+        PumpEvents(300ms);
+        EXPECT_EQ(answered, c.outcome != Malformed);
+        EXPECT_EQ(boxes.Texts().size(), c.outcome == Refused ? 1u : 0u);
+        EXPECT_EQ(answerer.Answered(), c.outcome == Proposed ? 1 : 0);
+        if (c.outcome == Refused && !boxes.Texts().empty())
+            EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uC548\uC804\uD558\uC9C0 \uC54A\uC544")) << boxes.Texts()[0];  // 안전하지 않아
+        if (c.outcome == Proposed && answerer.Answered() > 0) {
+            const std::string proposed = answerer.ProposedName().utf8_string();
+            ASSERT_FALSE(proposed.empty());
+            EXPECT_LE(proposed.size(), 255u);
+            EXPECT_EQ(proposed.find('/'), std::string::npos) << proposed;
+            EXPECT_NE(proposed[0], '.') << proposed;
+        }
+        EXPECT_EQ(NetworkProcess(), network);
     }
     EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
-
     const wxString news = GetEditionRoot(SiteEdition::Korean) + L"news/";
     view.Navigate2(news.ToStdWstring());
     EXPECT_TRUE(WaitForPage(view, news));
@@ -274,7 +343,7 @@ TEST_F(WebContentTest, ACancelledDownloadWritesNothing)
     const auto downloadsBefore = FilesIn(DownloadFolder());
     FileChooserAnswerer answerer{wxString()};
 
-    view.Navigate2(L"https://" + std::wstring(KoreanSiteHost) + L"/download/orvante-sample.bin");
+    ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/orvante-sample.bin"));
     ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
     EXPECT_EQ(answerer.ProposedName(), "orvante-sample.bin");
     PumpEvents(1500ms);
@@ -297,7 +366,8 @@ TEST_F(WebContentTest, ACutOffDownloadLeavesNoPartialFileAndKeepsTheReplacedOne)
             std::ofstream(target) << "old contents";
         FileChooserAnswerer answerer(wxString::FromUTF8(target));
         const int before = StandInSite::RequestCount();
-        view.Navigate2(L"https://" + std::wstring(KoreanSiteHost) + L"/download/cut-off.bin");
+        MessageBoxWatcher boxes;
+        ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/cut-off.bin"));
         ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
         ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/cut-off.bin", before), 0);
         // The hidden transfer files appear once the data flows, and go with the failure.
@@ -315,6 +385,10 @@ TEST_F(WebContentTest, ACutOffDownloadLeavesNoPartialFileAndKeepsTheReplacedOne)
         if (replacing) {
             EXPECT_EQ(Contents(target), "old contents");
         }
+        // The user is told, in Korean, which file did not arrive and why.
+        ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 5s));
+        EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uB0B4\uB824\uBC1B\uC9C0 \uBABB\uD588\uC2B5\uB2C8\uB2E4")) << boxes.Texts()[0];  // 내려받지 못했습니다
+        EXPECT_TRUE(boxes.Texts()[0].Contains(wxString::FromUTF8(target))) << boxes.Texts()[0];
     }
 }
 

@@ -17,6 +17,9 @@ void MessageBoxWatcher::Poll()
     for (GList* item = windows; item != nullptr; item = item->next) {
         if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data)))
             continue;
+        // A file chooser's own question (replace the file?) is the file chooser's answerer's.
+        if (GTK_IS_FILE_CHOOSER(gtk_window_get_transient_for(GTK_WINDOW(item->data))))
+            continue;
         gchar* primary = nullptr;
         gchar* secondary = nullptr;
         g_object_get(item->data, "text", &primary, "secondary-text", &secondary, nullptr);

@@ -1,0 +1,254 @@
+#include "platform/PagePolicy.h"
+
+#include "platform/AppMessageBox.h"
+#include "platform/ExternalBrowser.h"
+
+#include <webkit2/webkit2.h>
+#include <wx/app.h>
+#include <wx/uri.h>
+
+namespace {
+
+constexpr char kPolicyKey[] = "orvante-page-policy";
+
+CUserGestures::Clock::time_point Now() { return CUserGestures::Clock::now(); }
+
+CPagePolicy& PolicyOf(gpointer data) { return *static_cast<CPagePolicy*>(data); }
+
+// A click or a key press on the page; Escape and lone modifiers give the page nothing, as in
+// browsers, so that leaving something never allows something else.
+gboolean OnButtonPress(GtkWidget*, GdkEvent*, gpointer data)
+{
+    PolicyOf(data).OnInput();
+    return FALSE;
+}
+
+gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data)
+{
+    if (event->keyval != GDK_KEY_Escape && !event->is_modifier)
+        PolicyOf(data).OnInput();
+    return FALSE;
+}
+
+// The context menu is the user's own: choosing from it counts as the input it took.
+gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer data)
+{
+    PolicyOf(data).OnInput();
+    return FALSE;
+}
+
+// WebKit asks for a view for window.open() from a click and for the context menu's "Open Link
+// in New Window". None is made: the address goes to the desktop's browser instead.
+GtkWidget* OnCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer data)
+{
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+    if (uri != nullptr)
+        PolicyOf(data).OpenNewWindow(wxString::FromUTF8(uri));
+    return nullptr;
+}
+
+// Pages get no location, notifications, camera or microphone: every such request is denied.
+gboolean OnPermissionRequest(WebKitWebView*, WebKitPermissionRequest* request, gpointer)
+{
+    webkit_permission_request_deny(request);
+    return TRUE;
+}
+
+std::string DispositionOf(WebKitURIResponse* response)
+{
+    SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
+    const char* value = headers != nullptr ? soup_message_headers_get_one(headers, "Content-Disposition") : nullptr;
+    return value != nullptr ? value : "";
+}
+
+// What WebKit would do by itself with a response: show it or download it.
+bool IsDownload(WebKitResponsePolicyDecision* decision, const std::string& disposition)
+{
+    return !webkit_response_policy_decision_is_mime_type_supported(decision) ||
+           g_ascii_strncasecmp(disposition.c_str(), "attachment", 10) == 0;
+}
+
+gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data)
+{
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+        WebKitNavigationAction* action =
+            webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        if (PolicyOf(data).OnNavigationAction(uri != nullptr ? uri : "", webkit_navigation_action_is_user_gesture(action),
+                                              webkit_navigation_action_is_redirect(action)))
+            return FALSE;
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        auto* response_decision = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+        WebKitURIResponse* response = webkit_response_policy_decision_get_response(response_decision);
+        const std::string disposition = DispositionOf(response);
+        if (!IsDownload(response_decision, disposition))
+            return FALSE;
+        const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response_decision));
+        if (PolicyOf(data).OnDownloadResponse(uri != nullptr ? uri : "", disposition))
+            webkit_policy_decision_download(decision);
+        else
+            webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Only the main frame's failures are reported here; a frame's address of another program fails
+// unseen, so only the page itself can ever ask.
+gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data)
+{
+    if (!g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_CANNOT_SHOW_URI) || uri == nullptr ||
+        IsWebScheme(wxString::FromUTF8(uri)))
+        return FALSE;
+    PolicyOf(data).OnCannotShow(uri);
+    return TRUE;  // the tab stays on its page, with no error page
+}
+
+gboolean OnPrint(WebKitWebView*, WebKitPrintOperation* operation, gpointer data)
+{
+    PolicyOf(data).OnPrint(operation);
+    return TRUE;
+}
+
+// The user agreed to a click's request for an address no tab shows.
+void AskToHandOver(const wxString& url)
+{
+    const wxString question =
+        wxString::Format(wxString::FromUTF8("이 주소는 다른 프로그램으로 열어야 합니다.\n\n%s\n\n열까요?"), url);
+    if (AfxMessageBox(question, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
+        OpenWithDesktopHandler(url);
+}
+
+bool HasUnsafeCharacter(const std::string& text)
+{
+    for (const char c : text)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+
+// As sent and unescaped, so that an escaped separator or NUL counts as one.
+bool HasUnsafeName(const std::string& disposition)
+{
+    if (HasUnsafeCharacter(disposition) || disposition.find("%00") != std::string::npos)
+        return true;
+    gchar* decoded = g_uri_unescape_string(disposition.c_str(), nullptr);
+    const bool unsafe = decoded != nullptr && HasUnsafeCharacter(decoded);
+    g_free(decoded);
+    return unsafe;
+}
+
+}  // namespace
+
+void CPagePolicy::Attach(WebKitWebView* view)
+{
+    auto* policy = new CPagePolicy(view);
+    g_object_set_data_full(G_OBJECT(view), kPolicyKey, policy,
+                           [](gpointer data) { delete static_cast<CPagePolicy*>(data); });
+    g_signal_connect(view, "button-press-event", G_CALLBACK(OnButtonPress), policy);
+    g_signal_connect(view, "key-press-event", G_CALLBACK(OnKeyPress), policy);
+    g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), policy);
+
+    g_signal_connect(view, "create", G_CALLBACK(OnCreate), policy);
+    g_signal_connect(view, "permission-request", G_CALLBACK(OnPermissionRequest), policy);
+    // Nor the whole screen: a page filling it could draw anything, the program's window included.
+    webkit_settings_set_enable_fullscreen(webkit_web_view_get_settings(view), FALSE);
+    // Addresses a tab cannot show are decided here, before WebKit's default handler loads them.
+    g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), policy);
+    g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), policy);
+    g_signal_connect(view, "print", G_CALLBACK(::OnPrint), policy);
+}
+
+CPagePolicy* CPagePolicy::Of(WebKitWebView* view)
+{
+    return view != nullptr ? static_cast<CPagePolicy*>(g_object_get_data(G_OBJECT(view), kPolicyKey)) : nullptr;
+}
+
+void CPagePolicy::OnInput() { m_gestures.OnInput(Now()); }
+
+void CPagePolicy::OpenNewWindow(const wxString& url)
+{
+    if (m_gestures.Take(CUserGestures::Use::NewWindow, Now()))
+        OpenInExternalBrowser(url);
+}
+
+bool CPagePolicy::OnNavigationAction(const std::string& uri, bool userGesture, bool redirect)
+{
+    if (IsWebScheme(wxString::FromUTF8(uri))) {
+        // A click's navigation may end in one download; a redirect carries that on.
+        if (userGesture && m_gestures.Take(CUserGestures::Use::Download, Now()))
+            m_downloadGrant = uri;
+        else if (redirect && !m_downloadGrant.empty() && m_gestures.IsActive(Now()))
+            m_downloadGrant = uri;
+        return true;
+    }
+    // An address of another program: WebKit is let fail it, which tells the page's own request
+    // (reported as a failure) from a frame's (not reported). Without a click, it goes nowhere.
+    return userGesture;
+}
+
+bool CPagePolicy::OnDownloadResponse(const std::string& uri, const std::string& disposition)
+{
+    if (uri.empty() || uri != m_downloadGrant)
+        return false;  // no click of the user's asked for it: dropped without a word
+    m_downloadGrant.clear();
+    // WebKit's network process dies on some names (a folder part, control characters) before
+    // any of them reaches the program, so such a file is refused here, with the reason.
+    if (HasUnsafeName(disposition)) {
+        const wxString address = wxString::FromUTF8(uri);
+        wxTheApp->CallAfter([address] {
+            AfxMessageBox(wxString::Format(wxString::FromUTF8("서버가 보낸 파일 이름이 안전하지 않아 내려받지 "
+                                                              "않았습니다.\n\n%s"),
+                                           address),
+                          wxOK | wxICON_EXCLAMATION);
+        });
+        return false;
+    }
+    m_downloads.insert(uri);
+    return true;
+}
+
+bool CPagePolicy::AdmitDownload(const std::string& uri)
+{
+    if (m_downloads.erase(uri) > 0)
+        return true;
+    // Downloads that no response decided: a download link's click, the context menu's items.
+    if (!uri.empty() && uri == m_downloadGrant) {
+        m_downloadGrant.clear();
+        return true;
+    }
+    return m_gestures.Take(CUserGestures::Use::Download, Now());
+}
+
+void CPagePolicy::OnCannotShow(const std::string& uri)
+{
+    if (!m_gestures.Take(CUserGestures::Use::OtherProgram, Now()))
+        return;
+    const wxString url = wxString::FromUTF8(uri);
+    // Asked from the event loop: a modal box must not run inside WebKit's signal.
+    wxTheApp->CallAfter([url] { AskToHandOver(url); });
+}
+
+void CPagePolicy::OnPrint(WebKitPrintOperation* operation)
+{
+    if (m_gestures.Take(CUserGestures::Use::Print, Now()))
+        RunPrintDialog(m_view, operation);
+}
+
+void CPagePolicy::RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* operation)
+{
+    static bool open = false;
+    if (open)
+        return;
+    open = true;
+    WebKitPrintOperation* printing = operation != nullptr ? WEBKIT_PRINT_OPERATION(g_object_ref(operation))
+                                                          : webkit_print_operation_new(view);
+    GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    webkit_print_operation_run_dialog(printing, GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
+    g_object_unref(printing);
+    open = false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/mousestate.h>
+#include <wx/string.h>
+
+class CORVANTEView;
+
+/// Centre of the page element `id` in screen coordinates, once the page has laid it out;
+/// wxDefaultPosition when it never appears.
+wxPoint ElementCentre(CORVANTEView& view, const wxString& id);
+
+/// Moves the pointer to `at` and clicks there through the X server, as a user would.
+void Click(const wxPoint& at, int button = wxMOUSE_BTN_LEFT);
+
+/// Opens the stand-in site's page with one link to `url` in `view` and clicks the link, so that
+/// the navigation is the user's own; false when the page never showed the link.
+bool ClickLinkTo(CORVANTEView& view, const wxString& url);

@@ -1,0 +1,186 @@
+#include "BrowserFixture.h"
+#include "FakeLauncher.h"
+#include "PageInput.h"
+
+#include "FileChooserAnswerer.h"
+#include "GuiTest.h"
+#include "MessageBoxWatcher.h"
+#include "StandInSite.h"
+#include "TestFiles.h"
+
+#include "browser/ORVANTEView.h"
+#include "pairing/SiteHosts.h"
+
+#include <gtk/gtk.h>
+#include <wx/timer.h>
+#include <wx/webview.h>
+
+#include <glib.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::wstring kHostile = GetEditionRoot(SiteEdition::Korean) + L"hostile/";
+
+std::string DownloadFolder()
+{
+    const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    return folder != nullptr ? folder : g_get_home_dir();
+}
+
+// Watches for WebKit's print dialog, which runs modally inside the page's request, and cancels
+// each one after `patience`, as a user pressing Cancel would; counts what it saw.
+class PrintDialogWatcher {
+public:
+    explicit PrintDialogWatcher(std::chrono::milliseconds patience) : m_patience(patience)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
+        m_timer.Start(50);
+    }
+
+    int Shown() const { return m_shown; }
+    int MostAtOnce() const { return m_mostAtOnce; }
+
+private:
+    void Poll()
+    {
+        GList* windows = gtk_window_list_toplevels();
+        int visible = 0;
+        for (GList* item = windows; item != nullptr; item = item->next) {
+            if (g_strcmp0(G_OBJECT_TYPE_NAME(item->data), "GtkPrintUnixDialog") != 0 ||
+                !gtk_widget_get_visible(GTK_WIDGET(item->data)))
+                continue;
+            ++visible;
+            if (item->data != m_current) {
+                m_current = item->data;
+                m_since = std::chrono::steady_clock::now();
+                ++m_shown;
+            } else if (std::chrono::steady_clock::now() - m_since >= m_patience) {
+                gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
+            }
+        }
+        if (visible == 0)
+            m_current = nullptr;
+        m_mostAtOnce = std::max(m_mostAtOnce, visible);
+        g_list_free(windows);
+    }
+
+    std::chrono::milliseconds m_patience;
+    wxTimer m_timer;
+    gpointer m_current = nullptr;
+    std::chrono::steady_clock::time_point m_since;
+    int m_shown = 0;
+    int m_mostAtOnce = 0;
+};
+
+using PagePolicyTest = BrowserFixture;
+
+// The page asks to print every half second: nothing without a click, one dialog for a click,
+// and once it is cancelled the page's asking brings nothing back.
+TEST_F(PagePolicyTest, PrintingNeedsAClickAndShowsOneDialogAtATime)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    const std::wstring page = kHostile + L"print-loop/";
+    view.Navigate2(page);
+    ASSERT_TRUE(WaitForPage(view, page));
+    PrintDialogWatcher dialogs(1500ms);
+    const int before = StandInSite::RequestCount();
+    PumpEvents(2s);
+    EXPECT_GE(StandInSite::RequestCount() - before, 3);  // the page did ask
+    EXPECT_EQ(dialogs.Shown(), 0);
+
+    Click(ElementCentre(view, "print"));
+    EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown() == 1; }, 5s));
+    PumpEvents(4s);  // the dialog's time, its cancelling, and the page asking on
+    EXPECT_EQ(dialogs.Shown(), 1);
+    EXPECT_EQ(dialogs.MostAtOnce(), 1);
+}
+
+TEST_F(PagePolicyTest, OneClickHandsAtMostOneWindowToTheDesktop)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOf(NewDocument());
+    const std::wstring page = kHostile + L"window-flood/";
+    view.Navigate2(page);
+    ASSERT_TRUE(WaitForPage(view, page));
+    for (int click = 1; click <= 2; ++click) {
+        const int before = StandInSite::RequestCount();
+        Click(ElementCentre(view, "flood"));
+        ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?windows=asked", before), 0);
+        PumpEvents(1s);
+        EXPECT_EQ(launcher.Opened().size(), static_cast<std::size_t>(click)) << "after click " << click;
+    }
+    ASSERT_EQ(launcher.Opened().size(), 2u);
+    EXPECT_EQ(launcher.Opened()[0], "https://example.org/window-0");
+    EXPECT_EQ(launcher.Opened()[1], "https://example.org/window-0");
+}
+
+// Fifty frames and then the page itself ask for another program's address in one click: one
+// question, for the page's own address; the frames' requests are dropped.
+TEST_F(PagePolicyTest, OneClickAsksOnceAndOnlyForThePagesOwnAddress)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOf(NewDocument());
+    const std::wstring page = kHostile + L"scheme-flood/";
+    view.Navigate2(page);
+    ASSERT_TRUE(WaitForPage(view, page));
+    MessageBoxWatcher boxes(wxID_YES);
+    Click(ElementCentre(view, "flood"));
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 5s));
+    PumpEvents(1500ms);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(boxes.Texts()[0].Contains("orvante-test:main")) << boxes.Texts()[0];
+    ASSERT_EQ(launcher.Opened().size(), 1u);
+    EXPECT_EQ(launcher.Opened()[0], "orvante-test:main");
+    EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), page);
+}
+
+// Thirty frames that are downloads, without a click: no question, nothing written. Thirty more
+// from one click: one question.
+TEST_F(PagePolicyTest, DownloadsNeedAClickAndOneClickAsksOnce)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    const auto downloadsBefore = FilesIn(DownloadFolder());
+    FileChooserAnswerer answerer{wxString()};
+    const int before = StandInSite::RequestCount();
+    const std::wstring page = kHostile + L"download-flood/";
+    view.Navigate2(page);
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?name=auto-29.bin", before), 0);
+    PumpEvents(2s);
+    EXPECT_EQ(answerer.Answered(), 0);
+
+    Click(ElementCentre(view, "flood"));
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?name=click-29.bin", before), 0);
+    EXPECT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 5s));
+    PumpEvents(2s);
+    EXPECT_EQ(answerer.Answered(), 1);
+    EXPECT_EQ(answerer.ProposedName(), "click-0.bin");
+    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
+}
+
+// Browsers give a page the whole screen on a click; this program gives it to no page.
+TEST_F(PagePolicyTest, NoPageGetsTheWholeScreen)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    const std::wstring page = kHostile + L"fullscreen/";
+    view.Navigate2(page);
+    ASSERT_TRUE(WaitForPage(view, page));
+    const int before = StandInSite::RequestCount();
+    Click(ElementCentre(view, "full"));
+    const int answer = StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?fullscreen=denied", before, 5s);
+    PumpEvents(500ms);
+    EXPECT_FALSE(m_frame->IsFullScreen());
+    GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle());
+    EXPECT_FALSE(gdk_window_get_state(window) & GDK_WINDOW_STATE_FULLSCREEN);
+    EXPECT_FALSE(StandInSite::WasRequested("/beacon?fullscreen=granted", before));
+    EXPECT_GE(answer, 0);
+}
+
+}  // namespace
