@@ -5,7 +5,6 @@
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
-#include <wx/uri.h>
 
 namespace {
 
@@ -83,12 +82,18 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     }
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
         auto* response_decision = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+        const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response_decision));
+        // Schemes that WebKit shows by itself but no tab may (its own resources, resource:):
+        // the click that asked for one was let through only for the failure it would report.
+        if (uri == nullptr || !IsWebScheme(wxString::FromUTF8(uri))) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
         WebKitURIResponse* response = webkit_response_policy_decision_get_response(response_decision);
         const std::string disposition = DispositionOf(response);
         if (!IsDownload(response_decision, disposition))
             return FALSE;
-        const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response_decision));
-        if (PolicyOf(data).OnDownloadResponse(uri != nullptr ? uri : "", disposition))
+        if (PolicyOf(data).OnDownloadResponse(uri, disposition))
             webkit_policy_decision_download(decision);
         else
             webkit_policy_decision_ignore(decision);

@@ -139,6 +139,23 @@ TEST_F(PagePolicyTest, OneClickAsksOnceAndOnlyForThePagesOwnAddress)
     EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), page);
 }
 
+// WebKit can show its own resources (resource:); a click on one leaves the tab where it is,
+// and nothing asks.
+TEST_F(PagePolicyTest, AClickOnWebKitsOwnResourcesLeavesTheTabOnItsPage)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    MessageBoxWatcher boxes(wxID_YES);
+    ASSERT_TRUE(ClickLinkTo(view, "resource:///org/gtk/libgtk/theme/Adwaita/gtk-contained.css"));
+    PumpEvents(1500ms);
+    const wxString page = view.GetBrowser()->GetCurrentURL();
+    EXPECT_TRUE(page.StartsWith(GetEditionRoot(SiteEdition::Korean) + L"link/")) << page;
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(launcher.Opened().size(), 0u);
+}
+
 // Thirty frames that are downloads, without a click: no question, nothing written. Thirty more
 // from one click: one question.
 TEST_F(PagePolicyTest, DownloadsNeedAClickAndOneClickAsksOnce)

@@ -8,10 +8,13 @@
 #include "TestFiles.h"
 
 #include "browser/ORVANTEView.h"
+#include "platform/DownloadProgress.h"
 #include "platform/DownloadPrompt.h"
 #include "pairing/SiteHosts.h"
 
 #include <webkit2/webkit2.h>
+#include <wx/gauge.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include <algorithm>
@@ -349,6 +352,57 @@ TEST_F(WebContentTest, ACancelledDownloadWritesNothing)
     PumpEvents(1500ms);
     EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
     EXPECT_EQ(answerer.Answered(), 1);
+}
+
+// The progress window of the one download under way, or null.
+CDownloadProgress* DownloadProgressWindow()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* progress = dynamic_cast<CDownloadProgress*>(window); progress != nullptr && progress->IsShown())
+            return progress;
+    return nullptr;
+}
+
+int GaugeValue(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+        if (auto* gauge = dynamic_cast<wxGauge*>(child))
+            return gauge->GetValue();
+    return -1;
+}
+
+// A long download shows how far it is in a small Korean window; its Cancel stops the transfer
+// and leaves nothing behind, without a further word.
+TEST_F(WebContentTest, ALongDownloadShowsItsProgressAndCancelStopsIt)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    ScratchFolder folder;
+    FileChooserAnswerer answerer(wxString::FromUTF8(folder.File("slow.bin")));
+    ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/slow.bin"));
+    ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
+    ASSERT_TRUE(WaitUntil([] { return DownloadProgressWindow() != nullptr; }, 5s));
+    CDownloadProgress* progress = DownloadProgressWindow();
+    EXPECT_EQ(progress->GetTitle(), L"\uB0B4\uB824\uBC1B\uAE30");  // 내려받기
+    ASSERT_TRUE(WaitUntil([&] { return GaugeValue(progress) > 0; }, 5s));
+    const int early = GaugeValue(progress);
+    ASSERT_TRUE(WaitUntil([&] { return GaugeValue(progress) > early; }, 5s));
+    EXPECT_LT(GaugeValue(progress), 1000);
+    SaveScreenshot("download-progress");
+
+    MessageBoxWatcher boxes;
+    auto* cancel = progress->FindWindow(wxID_CANCEL);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->GetLabel(), L"\uCDE8\uC18C");  // 취소
+    wxUIActionSimulator input;
+    input.MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2);
+    PumpEvents(100ms);
+    input.MouseClick();
+    EXPECT_TRUE(WaitUntil([] { return DownloadProgressWindow() == nullptr; }, 5s));
+    PumpEvents(1s);
+    EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 // The server promises 1 MiB and drops the connection after a part: nothing may be left, and a
