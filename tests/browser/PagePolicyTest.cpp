@@ -10,12 +10,16 @@
 
 #include "browser/ORVANTEView.h"
 #include "pairing/SiteHosts.h"
+#include "platform/UserGestures.h"
 
 #include <gtk/gtk.h>
 #include <wx/timer.h>
 #include <wx/webview.h>
 
 #include <glib.h>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -75,6 +79,40 @@ private:
 };
 
 using PagePolicyTest = BrowserFixture;
+
+// Each input allows each kind once within its lifetime; a new input allows them all again.
+TEST(UserGestures, EachInputAllowsEachKindOnceForALimitedTime)
+{
+    using Use = CUserGestures::Use;
+    struct Step {
+        std::chrono::milliseconds at;
+        std::optional<Use> take;  // an input when empty
+        bool granted = false;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"nothing without an input", {{0ms, Use::Print}, {10ms, Use::Download}}},
+        {"once per kind", {{0ms}, {1ms, Use::Print, true}, {2ms, Use::Print}, {3ms, Use::NewWindow, true}, {4ms, Use::NewWindow}}},
+        {"kinds apart",
+         {{0ms}, {1ms, Use::Download, true}, {1ms, Use::OtherProgram, true}, {1ms, Use::Print, true}, {1ms, Use::NewWindow, true}}},
+        {"up to the lifetime and not after", {{0ms}, {5000ms, Use::Print, true}, {5001ms, Use::Download}}},
+        {"a new input allows again", {{0ms}, {50ms, Use::Print, true}, {60ms, Use::Print}, {100ms}, {150ms, Use::Print, true}}},
+        {"an input later than the request allows nothing", {{1000ms}, {500ms, Use::Print}}},
+    };
+    const auto t0 = CUserGestures::Clock::now();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUserGestures gestures;
+        for (const Step& step : c.steps) {
+            if (!step.take)
+                gestures.OnInput(t0 + step.at);
+            else
+                EXPECT_EQ(gestures.Take(*step.take, t0 + step.at), step.granted) << "at " << step.at.count() << " ms";
+        }
+    }
+}
 
 // The page asks to print every half second: nothing without a click, one dialog for a click,
 // and once it is cancelled the page's asking brings nothing back.
