@@ -1,16 +1,14 @@
 #include "platform/Document.h"
 
 #include "platform/AppMessageBox.h"
+#include "platform/FileReplacement.h"
 #include "platform/SystemError.h"
 
-#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <fcntl.h>
@@ -84,42 +82,14 @@ bool CDocument::SaveToFile(const wxString& file)
 
 bool CDocument::DoSaveDocument(const wxString& file)
 {
-    // An existing file that may not be written stays as it is, although its folder would let
-    // the rename below replace it.
-    // The effective identity decides, as it does for the write itself.
-    const wxCharBuffer target = file.fn_str();
-    if (wxFileExists(file) && faccessat(AT_FDCWD, target.data(), W_OK, AT_EACCESS) != 0) {
-        ReportSaveFailure(file, EACCES, GetDocumentWindow());
-        return false;
-    }
-    // Write a new file beside the target and move it over the target only once complete:
-    // the rename replaces the old file in one step or not at all.
-    std::string temporary = std::string(target.data()) + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        ReportSaveFailure(file, errno, GetDocumentWindow());
-        return false;
-    }
     std::ostringstream content;
     SaveObject(content);
-    const std::string bytes = content.str();
-    wxFile out(fd);
-    bool written = content.good() && out.Write(bytes.data(), bytes.size()) == bytes.size() && fsync(fd) == 0;
-    int error = errno;
-    written = out.Close() && written;
-    if (written && std::rename(temporary.c_str(), target.data()) != 0) {
-        error = errno;
-        written = false;
-    }
-    if (!written) {
-        std::remove(temporary.c_str());
-        ReportSaveFailure(file, error != 0 ? error : EIO, GetDocumentWindow());
+    const int error =
+        content.good() ? CFileReplacement(std::string(file.fn_str())).Write(content.str()) : EIO;
+    if (error != 0) {
+        ReportSaveFailure(file, error, GetDocumentWindow());
         return false;
     }
-    // mkstemp makes the file private to its owner; a saved document gets the usual mode.
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(target.data(), 0666 & ~mask);
     return true;
 }
 

@@ -4,7 +4,8 @@
 
 /// Document base: keeps the titles of all its windows current (numbered ":1", ":2"... while
 /// it has several), asks for a file name proposing its title, and saves by replacing the file
-/// in one step, so a failed save never leaves a truncated or partial file behind.
+/// in one step, so a failed save never leaves a truncated or partial file behind; the file
+/// keeps its mode, owner and links (CFileReplacement).
 class CDocument : public wxDocument {
 public:
     /// Sets the title and brings the titles of the document's windows up to date.

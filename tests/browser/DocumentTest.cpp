@@ -210,6 +210,126 @@ TEST_F(DocumentTest, SavingOntoASpoiltFileSystemLosesNothing)
     }
 }
 
+struct stat StatOf(const wxString& path, bool followLinks = true)
+{
+    struct stat info {};
+    if ((followLinks ? stat(path.fn_str(), &info) : lstat(path.fn_str(), &info)) != 0)
+        info.st_ino = 0;
+    return info;
+}
+
+mode_t UsualMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// Saving over a file keeps what makes it the user's file, and a file nobody may write stays as
+// it is even for root. Each case makes its files in a fresh folder; the document is saved to
+// the path the case gives, and nothing but that file is left in the folder.
+TEST_F(DocumentTest, SavingOverAFileKeepsItsModeOwnerLinksAndName)
+{
+    const bool root = geteuid() == 0;
+    const struct {
+        const char* name;
+        std::function<wxString(const wxString& folder)> prepare;  // returns the path saved to
+        std::function<void(const wxString& folder, const wxString& saved)> check;
+        bool saves;
+    } cases[] = {
+        {"private file",
+         [](const wxString& folder) {
+             WriteFile(folder + "/private.orv", "old");
+             chmod((folder + "/private.orv").fn_str(), 0600);
+             return folder + "/private.orv";
+         },
+         [](const wxString&, const wxString& saved) { EXPECT_EQ(StatOf(saved).st_mode & 07777, 0600u); },
+         true},
+        {"another user's file saved by root",
+         [](const wxString& folder) {
+             WriteFile(folder + "/theirs.orv", "old");
+             chown((folder + "/theirs.orv").fn_str(), 4321, 4322);
+             chmod((folder + "/theirs.orv").fn_str(), 0640);
+             return folder + "/theirs.orv";
+         },
+         [root](const wxString&, const wxString& saved) {
+             if (!root)
+                 return;
+             EXPECT_EQ(StatOf(saved).st_uid, 4321u);
+             EXPECT_EQ(StatOf(saved).st_gid, 4322u);
+             EXPECT_EQ(StatOf(saved).st_mode & 07777, 0640u);
+         },
+         true},
+        {"symbolic link",
+         [](const wxString& folder) {
+             WriteFile(folder + "/real.orv", "old");
+             symlink("real.orv", (folder + "/link.orv").fn_str());
+             return folder + "/link.orv";
+         },
+         [](const wxString& folder, const wxString& saved) {
+             EXPECT_TRUE(S_ISLNK(StatOf(saved, false).st_mode));
+             char target[64] = {};
+             EXPECT_EQ(readlink(saved.fn_str(), target, sizeof target - 1), 8);
+             EXPECT_STREQ(target, "real.orv");
+             EXPECT_EQ(Contents((folder + "/real.orv").utf8_string()), "");
+         },
+         true},
+        {"second hard link",
+         [](const wxString& folder) {
+             WriteFile(folder + "/first.orv", "old");
+             link((folder + "/first.orv").fn_str(), (folder + "/second.orv").fn_str());
+             return folder + "/first.orv";
+         },
+         [](const wxString& folder, const wxString& saved) {
+             EXPECT_EQ(StatOf(saved).st_nlink, 2u);
+             EXPECT_EQ(StatOf(saved).st_ino, StatOf(folder + "/second.orv").st_ino);
+             EXPECT_EQ(Contents((folder + "/second.orv").utf8_string()), "");
+         },
+         true},
+        {"no write permission for anyone",
+         [](const wxString& folder) {
+             WriteFile(folder + "/locked.orv", "keep me");
+             chmod((folder + "/locked.orv").fn_str(), 0444);
+             return folder + "/locked.orv";
+         },
+         [](const wxString&, const wxString& saved) {
+             EXPECT_EQ(Contents(saved.utf8_string()), "keep me");
+             EXPECT_EQ(StatOf(saved).st_mode & 07777, 0444u);
+         },
+         false},
+        {"name of 252 bytes",
+         [](const wxString& folder) { return folder + "/" + wxString('n', 248) + ".orv"; },
+         [](const wxString&, const wxString& saved) {
+             EXPECT_EQ(StatOf(saved).st_mode & 07777, UsualMode());
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString folder = MakeTempFolder();
+        const wxString path = c.prepare(folder);
+        std::set<std::string> expected = FilesIn(folder.utf8_string());
+        expected.insert(wxFileName(path).GetFullName().utf8_string());
+
+        auto* doc = dynamic_cast<CORVANTEDoc*>(NewDocument());
+        MessageBoxWatcher boxes;
+        EXPECT_EQ(doc->SaveToFile(path), c.saves);
+        if (c.saves) {
+            EXPECT_TRUE(boxes.Texts().empty());
+            EXPECT_EQ(wxFileName::GetSize(path), 0);
+        } else {
+            EXPECT_EQ(boxes.Texts().size(), 1u);
+            const wxString text = boxes.Texts().empty() ? wxString() : boxes.Texts()[0];
+            EXPECT_TRUE(text.Contains(L"파일에 문서를 저장하지 못했습니다.")) << text;
+            EXPECT_TRUE(text.Contains(L"허가 거부")) << text;
+        }
+        c.check(folder, path);
+        EXPECT_EQ(FilesIn(folder.utf8_string()), expected);
+        doc->DeleteAllViews();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
+}
+
 TEST_F(DocumentTest, OpeningAnyFileGivesADocumentWithTheEditionTitleAndReadsNothing)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
