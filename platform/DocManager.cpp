@@ -2,10 +2,10 @@
 
 #include "platform/HtmlView.h"
 #include "platform/MultiDocTemplate.h"
+#include "platform/Profile.h"
 #include "res/Resource.h"
 
 #include <gtk/gtk.h>
-#include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 
@@ -49,7 +49,7 @@ wxString CDocManager::MakeNewDocumentName()
     return wxString::Format("%s%d", root, ++m_untitledCount);
 }
 
-wxFileHistory* CDocManager::OnCreateFileHistory() { return new wxFileHistory(4); }
+wxFileHistory* CDocManager::OnCreateFileHistory() { return new wxFileHistory(CProfile::kRecentFileCount); }
 
 void CDocManager::AddFileToHistory(const wxString& file)
 {
@@ -71,33 +71,20 @@ wxView* CDocManager::CreateWindowOnActiveDocument()
     return view;
 }
 
-namespace {
-
-constexpr char kRecentFiles[] = "/Recent File List/File";
-
-}  // namespace
-
-void CDocManager::LoadRecentFileList(wxConfigBase& config)
+void CDocManager::LoadRecentFileList(const CProfile& profile)
 {
-    wxFileHistory* history = GetFileHistory();
-    // Added from the oldest, so that File1 ends up first.
-    for (int i = static_cast<int>(history->GetMaxFiles()); i >= 1; --i) {
-        wxString file;
-        if (config.Read(wxString::Format("%s%d", kRecentFiles, i), &file) && !file.empty())
-            history->AddFileToHistory(file);
-    }
+    // Added from the oldest, so that the most recent ends up first.
+    const std::vector<wxString>& files = profile.GetRecentFiles();
+    for (auto file = files.rbegin(); file != files.rend(); ++file)
+        GetFileHistory()->AddFileToHistory(*file);
 }
 
-void CDocManager::SaveRecentFileList(wxConfigBase& config)
+void CDocManager::SaveRecentFileList(CProfile& profile)
 {
-    wxFileHistory* history = GetFileHistory();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(history->GetMaxFiles()); ++i) {
-        const wxString key = wxString::Format("%s%zu", kRecentFiles, i + 1);
-        if (i < history->GetCount())
-            config.Write(key, history->GetHistoryFile(i));
-        else
-            config.DeleteEntry(key, false);
-    }
+    std::vector<wxString> files;
+    for (std::size_t i = 0; i < GetFileHistory()->GetCount(); ++i)
+        files.push_back(GetFileHistory()->GetHistoryFile(i));
+    profile.SetRecentFiles(files);
 }
 
 std::vector<wxDocument*> CDocManager::GetFirstTemplateDocuments() const

@@ -2,7 +2,7 @@
 
 #include <wx/docview.h>
 
-class wxConfigBase;
+class CProfile;
 
 /// The document manager: after creating a document it runs the initial update of its view,
 /// names new documents after their type ("ORVANTE1", "ORVANTE2"...), keeps a recent-file list
@@ -20,10 +20,9 @@ public:
     /// Opens one more window, with a new view, on the active document; the New Window command.
     wxView* CreateWindowOnActiveDocument();
 
-    /// The recent-file list from, and back to, the profile's "Recent File List" ("File1" is
-    /// the most recent).
-    void LoadRecentFileList(wxConfigBase& config);
-    void SaveRecentFileList(wxConfigBase& config);
+    /// The recent-file list from, and back to, the profile.
+    void LoadRecentFileList(const CProfile& profile);
+    void SaveRecentFileList(CProfile& profile);
 
     /// Documents of the first template, in the order they were created.
     std::vector<wxDocument*> GetFirstTemplateDocuments() const;

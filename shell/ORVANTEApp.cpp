@@ -11,55 +11,24 @@
 #include "platform/KoreanLocale.h"
 #include "platform/LibraryMessages.h"
 #include "platform/MultiDocTemplate.h"
+#include "platform/Profile.h"
 #include "platform/ResourceLoader.h"
-#include "platform/SystemError.h"
 #include "res/Resource.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 
-#include <glib.h>
 #include <wx/config.h>
-#include <wx/fileconf.h>
 #include <wx/filehistory.h>
-#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/printdlg.h>
-#include <wx/sstream.h>
 #include <wx/stdpaths.h>
 #include <wx/webview.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr wchar_t kRegistryKey[] = L"로컬 응용 프로그램 마법사에서 생성된 응용 프로그램";
 constexpr std::uint32_t kRestartManagerAll = 0x3F;
 constexpr char kPreviewPages[] = "/Settings/PreviewPages";
-
-// The profile: an XDG configuration file named after the key and the application.
-// In the user's XDG configuration folder: $XDG_CONFIG_HOME, or ~/.config.
-wxString ProfilePath(const wxString& key, const wxString& app)
-{
-    return wxString(g_get_user_config_dir(), *wxConvFileName) + "/" + key + "/" + app + ".conf";
-}
-
-// The profile, or, when it exists but may not be read, an empty one that is never written:
-// saving over it at the end would lose what the user keeps there.
-wxConfigBase* OpenProfile(const wxString& app, const wxString& vendor)
-{
-    const wxString path = ProfilePath(vendor, app);
-    if (wxFileExists(path) && faccessat(AT_FDCWD, path.fn_str(), R_OK, AT_EACCESS) != 0) {
-        std::fprintf(stderr, "ORVANTE: %s: %s; 기본 설정으로 시작하고 이 파일은 그대로 둡니다.\n",
-                     static_cast<const char*>(path.utf8_str()),
-                     static_cast<const char*>(SystemErrorText(errno).utf8_str()));
-        wxStringInputStream nothing{wxString()};
-        return new wxFileConfig(nothing);
-    }
-    return new wxFileConfig(app, vendor, path, wxString(), wxCONFIG_USE_LOCAL_FILE);
-}
 
 }  // namespace
 
@@ -97,7 +66,8 @@ bool CORVANTEApp::InitInstance()
         return false;
     }
 
-    wxConfigBase::Set(OpenProfile(GetAppName(), GetVendorName()));
+    m_profile = std::make_unique<CProfile>(CProfile::DefaultPath(GetVendorName(), GetAppName()));
+    wxConfigBase::Set(&m_profile->Settings());
     m_docManager = std::make_unique<CDocManager>();
     LoadProfile();
 
@@ -123,9 +93,8 @@ bool CORVANTEApp::InitInstance()
 
 void CORVANTEApp::LoadProfile()
 {
-    wxConfigBase* config = wxConfigBase::Get();
-    m_docManager->LoadRecentFileList(*config);
-    m_nPreviewPages = config->ReadLong(kPreviewPages, 0);
+    m_docManager->LoadRecentFileList(*m_profile);
+    m_nPreviewPages = m_profile->Settings().ReadLong(kPreviewPages, 0);
 }
 
 bool CORVANTEApp::ProcessShellCommand(const CCommandLineInfo& info)
@@ -165,19 +134,16 @@ bool CORVANTEApp::ProcessShellCommand(const CCommandLineInfo& info)
 
 int CORVANTEApp::ExitInstance(int code)
 {
-    wxConfigBase* config = wxConfigBase::Get(false);
     const bool registration =
         m_commandLine.nShellCommand == CCommandLineInfo::AppRegister ||
         m_commandLine.nShellCommand == CCommandLineInfo::AppUnregister;
-    if (config != nullptr && m_docManager && !registration) {
-        m_docManager->SaveRecentFileList(*config);
+    if (m_profile && m_docManager && !registration) {
+        m_docManager->SaveRecentFileList(*m_profile);
         if (m_nPreviewPages != 0)
-            config->Write(kPreviewPages, m_nPreviewPages);
-        wxFileName::Mkdir(wxFileName(ProfilePath(GetVendorName(), GetAppName())).GetPath(), wxS_DIR_DEFAULT,
-                          wxPATH_MKDIR_FULL);
-        config->Flush();
+            m_profile->Settings().Write(kPreviewPages, m_nPreviewPages);
+        m_profile->Save();
     }
-    delete wxConfigBase::Set(nullptr);
+    wxConfigBase::Set(nullptr);
     return code;
 }
 

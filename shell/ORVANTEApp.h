@@ -13,6 +13,7 @@
 class CDocManager;
 class CDocumentPairingHost;
 class CEditionPairing;
+class CProfile;
 
 /// The application object: holds the pairing state and the current look for the whole run,
 /// starts the program from its command line and answers About, New, Open and Print Setup.
@@ -56,6 +57,7 @@ private:
     void OnAppExit(wxCommandEvent& event);
     void OnRecentFile(wxCommandEvent& event);
 
+    std::unique_ptr<CProfile> m_profile;
     std::unique_ptr<CDocManager> m_docManager;
     std::unique_ptr<CDocumentPairingHost> m_pairingHost;
     std::unique_ptr<CEditionPairing> m_pairing;

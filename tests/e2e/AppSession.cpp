@@ -2,12 +2,16 @@
 
 #include "pairing/SiteHosts.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +56,12 @@ bool WaitFor(Predicate done, std::chrono::milliseconds timeout)
 
 }  // namespace
 
+std::string AppSession::Contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::string AppSession::KoreanHost() { return Narrow(KoreanSiteHost); }
 std::string AppSession::EnglishHost() { return Narrow(EnglishSiteHost); }
 
@@ -59,13 +69,34 @@ void AppSession::SetUp()
 {
     char folder[] = "/tmp/orvante-home-XXXXXX";
     m_home = mkdtemp(folder);
+    // Beside the home, so that the program never sees it among its own files.
+    m_errorPath = m_home + ".stderr";
 }
 
 void AppSession::TearDown()
 {
     Stop();
-    std::system(("rm -rf '" + m_home + "'").c_str());
+    while (!m_others.empty()) {
+        BringBack(m_others.back());
+        Stop();
+    }
+    if (HasFailure())
+        std::fprintf(stderr, "The program's standard error:\n%s\n", Contents(m_errorPath).c_str());
+    std::system(("rm -rf '" + m_home + "' '" + m_errorPath + "'").c_str());
 }
+
+void AppSession::BringBack(int pid)
+{
+    m_others.erase(std::remove(m_others.begin(), m_others.end(), pid), m_others.end());
+    if (m_pid > 0)
+        m_others.push_back(m_pid);
+    m_pid = pid;
+    std::system(("xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                 " --name ORVANTE windowactivate --sync >/dev/null 2>&1")
+                    .c_str());
+}
+
+std::string AppSession::StandardError() const { return Contents(m_errorPath).substr(m_errorsFrom); }
 
 void AppSession::Stop()
 {
@@ -98,8 +129,16 @@ bool AppSession::Start(const std::vector<std::string>& arguments, const std::vec
     for (std::string& a : command)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    if (m_pid > 0)
+        m_others.push_back(m_pid);
+    m_errorsFrom = Contents(m_errorPath).size();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, m_errorPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     m_started = std::chrono::steady_clock::now();
-    return posix_spawnp(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0;
+    const bool started = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started;
 }
 
 int AppSession::WaitForExit(std::chrono::seconds timeout)
@@ -142,6 +181,11 @@ int AppSession::CountRequests(const std::string& path, std::size_t from)
 }
 
 std::string AppSession::ActiveWindowTitle() { return Output("xdotool getactivewindow getwindowname 2>/dev/null"); }
+
+int AppSession::ActiveWindowPid()
+{
+    return std::atoi(Output("xdotool getactivewindow getwindowpid 2>/dev/null").c_str());
+}
 
 bool AppSession::WaitForActiveWindowTitle(const std::string& title, std::chrono::seconds timeout)
 {

@@ -17,7 +17,13 @@ protected:
 
     /// Starts build/ORVANTE with `arguments` and a fresh profile, through `wrapper` (a command
     /// and its options, found on PATH) when one is given; returns false if it could not start.
+    /// An instance started before goes on running beside the new one.
     bool Start(const std::vector<std::string>& arguments = {}, const std::vector<std::string>& wrapper = {});
+    /// Makes the instance with process id `pid`, started earlier and still running, the one
+    /// that Stop and WaitForExit act on, and activates its window.
+    void BringBack(int pid);
+    /// What the instance started last has written to standard error so far.
+    std::string StandardError() const;
     /// Ends the program as the session does at its end: SIGTERM, then SIGKILL if it lingers.
     void Stop();
     /// Waits for the program to end and returns its exit status, or -1 after `timeout`.
@@ -33,6 +39,8 @@ protected:
 
     /// Title of the window that has the focus.
     static std::string ActiveWindowTitle();
+    /// Process id of the program owning the window that has the focus; 0 when none is known.
+    static int ActiveWindowPid();
     /// Waits until the active window's title is `title`.
     static bool WaitForActiveWindowTitle(const std::string& title, std::chrono::seconds timeout = std::chrono::seconds(10));
     struct Geometry {
@@ -51,12 +59,20 @@ protected:
     /// Follows the `n`-th link of the page that has the keyboard.
     static void FollowLink(int n);
 
+    /// The bytes of the file at `path`; empty when it cannot be read.
+    static std::string Contents(const std::string& path);
+
     static std::string KoreanHost();
     static std::string EnglishHost();
 
     std::chrono::steady_clock::time_point m_started;
     std::string m_home;
     int m_pid = -1;
+
+private:
+    std::vector<int> m_others;  // instances started before, still running
+    std::string m_errorPath;  // every instance's standard error
+    std::size_t m_errorsFrom = 0;
 };
 
 #define SKIP_WITHOUT_STAND_IN_SITE()                                                     \

@@ -1,10 +1,13 @@
 #include "AppSession.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -271,12 +274,6 @@ TEST_F(EndToEnd, AnyExistingFileNameOpensAndUnknownSwitchesAreIgnored)
     }
 }
 
-std::string Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // A damaged profile: the program starts on defaults for what it cannot read, with its window on
 // the screen, and writes back at its end everything it could read. A profile it may not read at
 // all is left as it is.
@@ -331,6 +328,106 @@ TEST_F(EndToEnd, ADamagedProfileGivesDefaultsKeepsTheRestAndTheWindowOnScreen)
         }
         std::remove(profile.c_str());
     }
+}
+
+std::set<std::string> Names(const std::string& folder)
+{
+    std::set<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+bool IsLink(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Where the profile is kept, dotfile managers put a link; where a file cannot be taken as a
+// profile, the run starts on defaults, says why and leaves it as it is. Each run ends with
+// File > Exit, after which the profile's folder holds the profile alone.
+TEST_F(EndToEnd, TheProfileIsWrittenThroughALinkAndLeftAloneWhenAFolderOrTooLarge)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::string folder = m_home + "/.config/" + kProfileFolder;
+    const std::string profile = folder + "/ORVANTE.conf";
+    const std::string kept = m_home + "/dotfiles/ORVANTE.conf";
+    std::string huge = "[Settings]\nPreviewPages=3\n[Filler]\n";
+    for (int i = 0; huge.size() < 100u * 1024 * 1024; ++i)
+        huge += "Key" + std::to_string(i) + "=value\n";
+    huge.resize(100u * 1024 * 1024);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> check;
+        std::string said;  // part of what standard error says about the profile; empty: nothing
+    } cases[] = {
+        {"link to a profile kept elsewhere",
+         [&] {
+             std::system(("mkdir -p '" + m_home + "/dotfiles'").c_str());
+             std::ofstream(kept) << "[Settings]\nPreviewPages=3\n";
+             symlink(kept.c_str(), profile.c_str());
+         },
+         [&] {
+             EXPECT_TRUE(IsLink(profile));
+             const std::string written = Contents(kept);
+             EXPECT_NE(written.find("PreviewPages=3"), std::string::npos) << written;
+             EXPECT_NE(written.find("[Workspace]"), std::string::npos) << written;
+         },
+         ""},
+        {"folder", [&] { mkdir(profile.c_str(), 0755); }, [&] { EXPECT_TRUE(Names(profile).empty()); },
+         "디렉터리입니다"},
+        {"100 MB", [&] { std::ofstream(profile, std::ios::binary) << huge; },
+         [&] { EXPECT_TRUE(Contents(profile) == huge); }, "104857600바이트"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::system(
+            ("rm -rf '" + folder + "' '" + m_home + "/dotfiles' && mkdir -p '" + folder + "'").c_str());
+        c.make();
+        const std::size_t before = Requests().size();
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+        EXPECT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
+        Keys({"alt+f", "x"});
+        EXPECT_EQ(WaitForExit(), 0);
+        c.check();
+        EXPECT_EQ(Names(folder), std::set<std::string>{"ORVANTE.conf"});
+        const std::string said = StandardError();
+        if (c.said.empty()) {
+            EXPECT_EQ(said.find(profile), std::string::npos) << said;
+        } else {
+            EXPECT_NE(said.find(profile + ": "), std::string::npos) << said;
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+    }
+}
+
+// Each instance opens a file of its own; the one that ends last keeps the other's file too.
+TEST_F(EndToEnd, TwoInstancesEndingOneAfterTheOtherBothKeepTheirRecentFiles)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const ScratchFiles files;
+    const std::string first = files.File("first.orv"), second = files.File("second.orv");
+    ASSERT_TRUE(Start({first}));
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F"), 0);
+    const int firstPid = m_pid;
+    const std::size_t before = Requests().size();
+    ASSERT_TRUE(Start({second}));
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    ASSERT_EQ(ActiveWindowPid(), m_pid);
+    Keys({"alt+f", "x"});
+    EXPECT_EQ(WaitForExit(), 0);
+
+    BringBack(firstPid);
+    ASSERT_EQ(ActiveWindowPid(), firstPid);
+    Keys({"alt+f", "x"});
+    EXPECT_EQ(WaitForExit(), 0);
+    const std::string written = Contents(m_home + "/.config/" + kProfileFolder + "/ORVANTE.conf");
+    EXPECT_NE(written.find("File1=" + first + "\nFile2=" + second + "\n"), std::string::npos) << written;
 }
 
 // Resident memory of the program's own process, in KiB.
