@@ -18,6 +18,7 @@
 #include <wx/webview.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -37,12 +38,21 @@ void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, g
     (*static_cast<std::function<void()>*>(data))();
 }
 
-// What a tab shows once its web process has gone; reloading brings the page back.
-constexpr char kCrashNotice[] =
-    "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>ORVANTE</title></head>"
-    "<body style=\"font-family:sans-serif;margin:48px\"><h2>이 페이지를 표시하던 프로세스가 멈췄습니다.</h2>"
-    "<p>다시 불러오면 페이지가 다시 열립니다.</p>"
-    "<button onclick=\"location.reload()\">다시 불러오기</button></body></html>";
+// What a tab shows once its web process has gone. Inside the notice the document's own address
+// is not the lost page's, so its button goes to that address rather than reloading itself; the
+// address is the page's text and stays an attribute's value, escaped.
+std::string CrashNoticeHtml(const char* url)
+{
+    gchar* address = g_markup_escape_text(url, -1);
+    std::string html =
+        "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>ORVANTE</title></head>"
+        "<body style=\"font-family:sans-serif;margin:48px\"><h2>이 페이지를 표시하던 프로세스가 멈췄습니다.</h2>"
+        "<p>다시 불러오면 페이지가 다시 열립니다.</p><button id=\"reload\" data-address=\"";
+    html += address;
+    html += "\" onclick=\"location.replace(this.dataset.address)\">다시 불러오기</button></body></html>";
+    g_free(address);
+    return html;
+}
 
 // Once, before the first web process starts: every process runs in WebKit's sandbox, and every
 // download asks where it goes.
@@ -189,7 +199,7 @@ void CHtmlView::ShowCrashNotice()
     m_crashedUrl = m_lastUrl;
     auto* native = static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend());
     const wxScopedCharBuffer url = m_crashedUrl.utf8_str();
-    webkit_web_view_load_alternate_html(native, kCrashNotice, url.data(), nullptr);
+    webkit_web_view_load_alternate_html(native, CrashNoticeHtml(url.data()).c_str(), url.data(), nullptr);
 }
 
 void CHtmlView::OnNavigated(wxWebViewEvent& event)

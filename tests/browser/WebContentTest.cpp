@@ -13,6 +13,7 @@
 #include "pairing/SiteHosts.h"
 
 #include <webkit2/webkit2.h>
+#include <wx/aui/tabmdi.h>
 #include <wx/gauge.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
@@ -220,7 +221,10 @@ TEST_F(WebContentTest, ACrashedTabShowsAKoreanNoticeIsNeverMirroredAndReloads)
     EXPECT_EQ(StandInSite::RequestCount(), before);  // nothing was mirrored, nothing reloaded by itself
     EXPECT_EQ(m_pairing->KoreanEcho(), 0);
 
-    korean.GetBrowser()->Reload();
+    // The user brings the Korean tab forward and presses the notice's own button.
+    dynamic_cast<wxAuiMDIChildFrame*>(korean.GetFrame())->Activate();
+    PumpEvents(300ms);
+    Click(ElementCentre(korean, "reload"));
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/game/", before), 0);
     EXPECT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
 }
