@@ -13,6 +13,7 @@
 #include "platform/MultiDocTemplate.h"
 #include "platform/Profile.h"
 #include "platform/ResourceLoader.h"
+#include "platform/TerminationSignals.h"
 #include "res/Resource.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
@@ -58,6 +59,10 @@ CEditionPairing& CORVANTEApp::GetEditionPairing() { return *m_pairing; }
 bool CORVANTEApp::InitInstance()
 {
     RouteLibraryMessagesToStderr();
+    // A signal to end comes in as the Exit command once the main loop runs; until then the
+    // request waits.
+    m_signals =
+        std::make_unique<CTerminationSignals>([this] { return IsMainLoopRunning() && CloseMainFrame(); });
     UseKoreanUserInterface();
     wxInitAllImageHandlers();
 
@@ -144,6 +149,8 @@ int CORVANTEApp::ExitInstance(int code)
         m_profile->Save();
     }
     wxConfigBase::Set(nullptr);
+    // Only now: a second signal while the profile is written must not end the program midway.
+    m_signals.reset();
     return code;
 }
 
@@ -168,10 +175,16 @@ void CORVANTEApp::OnFilePrintSetup(wxCommandEvent&)
     dialog.ShowModal();
 }
 
-void CORVANTEApp::OnAppExit(wxCommandEvent&)
+void CORVANTEApp::OnAppExit(wxCommandEvent&) { CloseMainFrame(); }
+
+bool CORVANTEApp::CloseMainFrame()
 {
-    if (wxWindow* frame = GetTopWindow())
+    wxWindow* frame = GetTopWindow();
+    if (frame == nullptr)
+        return false;
+    if (!frame->IsBeingDeleted())
         frame->Close();
+    return true;
 }
 
 void CORVANTEApp::OnRecentFile(wxCommandEvent& event)

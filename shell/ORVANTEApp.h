@@ -14,6 +14,7 @@ class CDocManager;
 class CDocumentPairingHost;
 class CEditionPairing;
 class CProfile;
+class CTerminationSignals;
 
 /// The application object: holds the pairing state and the current look for the whole run,
 /// starts the program from its command line and answers About, New, Open and Print Setup.
@@ -55,8 +56,11 @@ private:
     void OnFileOpen(wxCommandEvent& event);
     void OnFilePrintSetup(wxCommandEvent& event);
     void OnAppExit(wxCommandEvent& event);
+    /// Closes the main frame as the Exit command does; false when there is none.
+    bool CloseMainFrame();
     void OnRecentFile(wxCommandEvent& event);
 
+    std::unique_ptr<CTerminationSignals> m_signals;
     std::unique_ptr<CProfile> m_profile;
     std::unique_ptr<CDocManager> m_docManager;
     std::unique_ptr<CDocumentPairingHost> m_pairingHost;

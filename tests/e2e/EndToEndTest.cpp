@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -428,6 +429,45 @@ TEST_F(EndToEnd, TwoInstancesEndingOneAfterTheOtherBothKeepTheirRecentFiles)
     EXPECT_EQ(WaitForExit(), 0);
     const std::string written = Contents(m_home + "/.config/" + kProfileFolder + "/ORVANTE.conf");
     EXPECT_NE(written.find("File1=" + first + "\nFile2=" + second + "\n"), std::string::npos) << written;
+}
+
+// Logging out sends SIGTERM, Ctrl+C in a terminal SIGINT, closing the terminal SIGHUP: each
+// ends the run as File > Exit does, also while a modal window is up, and the profile is
+// written, with the file opened and the window's placement.
+TEST_F(EndToEnd, ASignalToEndWritesTheProfileAsExitDoes)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const ScratchFiles files;
+    const std::string opened = files.File("opened.orv");
+    const std::string folder = m_home + "/.config/" + kProfileFolder;
+    const struct {
+        const char* name;
+        int signal;
+        std::vector<std::string> keys;  // opens the modal window
+        const char* title;              // of the modal window
+    } cases[] = {
+        {"SIGTERM", SIGTERM, {}, nullptr},
+        {"SIGINT with the About box up", SIGINT, {"alt+h", "a"}, "ORVANTE 정보"},
+        {"SIGHUP with the Open dialog up", SIGHUP, {"ctrl+o"}, "파일 열기"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::system(("rm -rf '" + folder + "'").c_str());
+        const std::size_t before = Requests().size();
+        ASSERT_TRUE(Start({opened}));
+        ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
+        ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+        if (c.title != nullptr) {
+            Keys(c.keys);
+            ASSERT_TRUE(WaitForActiveWindowTitle(c.title)) << ActiveWindowTitle();
+        }
+        kill(m_pid, c.signal);
+        EXPECT_EQ(WaitForExit(), 0);
+        const std::string written = Contents(folder + "/ORVANTE.conf");
+        EXPECT_NE(written.find("File1=" + opened + "\n"), std::string::npos) << written;
+        EXPECT_NE(written.find("[Workspace]"), std::string::npos) << written;
+        EXPECT_EQ(Names(folder), std::set<std::string>{"ORVANTE.conf"});
+    }
 }
 
 // Resident memory of the program's own process, in KiB.

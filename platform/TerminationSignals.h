@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glib.h>
+
+#include <functional>
+#include <vector>
+
+/// Takes the signals that ask a program to end (SIGTERM from a desktop logging out, SIGINT
+/// from Ctrl+C, SIGHUP from a closed terminal) into the event loop, so that the program ends
+/// as its own Exit command would. Any modal window open at that moment is dismissed first, as
+/// with its Cancel button; `end` then runs from the outermost dispatch once no modal window is
+/// left, and again a little later for as long as it returns false.
+class CTerminationSignals {
+public:
+    explicit CTerminationSignals(std::function<bool()> end);
+    ~CTerminationSignals();
+    CTerminationSignals(const CTerminationSignals&) = delete;
+    CTerminationSignals& operator=(const CTerminationSignals&) = delete;
+
+private:
+    static gboolean OnSignal(gpointer self);
+    static gboolean OnRetry(gpointer self);
+    /// Runs `end` when nothing modal is under way; true once it has ended the run.
+    bool TryEnd();
+
+    std::function<bool()> m_end;
+    std::vector<guint> m_sources;
+    guint m_retry = 0;
+};
