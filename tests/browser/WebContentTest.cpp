@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
+#include <sys/mount.h>
 #include <fstream>
 #include <set>
 #include <unistd.h>
@@ -407,6 +408,28 @@ TEST_F(WebContentTest, ALongDownloadShowsItsProgressAndCancelStopsIt)
     PumpEvents(1s);
     EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// A download into a folder that fills up says so in Korean and leaves nothing there.
+TEST_F(WebContentTest, ADownloadOntoAFullDiskSaysSoAndLeavesNothing)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting the small file system needs root";
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    ScratchFolder folder;
+    ASSERT_EQ(mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=256k"), 0);
+    FileChooserAnswerer answerer(wxString::FromUTF8(folder.File("slow.bin")));
+    MessageBoxWatcher boxes;
+    ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/slow.bin"));
+    EXPECT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 20s));
+    PumpEvents(300ms);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uB514\uC2A4\uD06C\uAC00 \uAC00\uB4DD")) << boxes.Texts()[0];  // 디스크가 가득
+    EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
+    EXPECT_EQ(DownloadProgressWindow(), nullptr);
+    umount2(folder.Path().c_str(), MNT_DETACH);
 }
 
 // The server promises 1 MiB and drops the connection after a part: nothing may be left, and a
