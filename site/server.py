@@ -238,15 +238,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
         lang, title, body = page
         self.send(200, PAGE.format(lang=lang, title=html.escape(title), body=body).encode())
 
-    def cut_off_download(self):
-        """Promises 1 MiB, sends a part of it over four seconds and drops the connection."""
+    def start_download(self, length, name):
+        """Sends the head of a download of `length` bytes named `name`; the body follows."""
         self.record(200)
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(1 << 20))
-        self.send_header("Content-Disposition", 'attachment; filename="cut-off.bin"')
+        self.send_header("Content-Length", str(length))
+        self.send_header("Content-Disposition", f'attachment; filename="{name}"')
         self.end_headers()
         self.wfile.flush()
+
+    def cut_off_download(self):
+        """Promises 1 MiB, sends a part of it over four seconds and drops the connection."""
+        self.start_download(1 << 20, "cut-off.bin")
         for _ in range(8):
             time.sleep(0.5)
             self.wfile.write(DOWNLOAD_BODY * 2)
@@ -265,12 +269,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def slow_download(self):
         """Sends 4 MiB over about eight seconds, for watching a download's progress."""
-        self.record(200)
-        self.send_response(200)
-        self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(4 << 20))
-        self.send_header("Content-Disposition", 'attachment; filename="slow.bin"')
-        self.end_headers()
+        self.start_download(4 << 20, "slow.bin")
         chunk = b"s" * (64 << 10)
         try:
             for _ in range(64):

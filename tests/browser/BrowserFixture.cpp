@@ -66,3 +66,11 @@ bool BrowserFixture::WaitForPage(CORVANTEView& view, const wxString& url)
         encoded += (wxIsalnum(c) || wxString("-_.!~*'()").Contains(c)) ? wxString(c) : wxString::Format("%%%02X", static_cast<int>(c.GetValue()));
     return StandInSite::WaitForRequest(uri.GetServer(), "/beacon?loaded=" + encoded) >= 0;
 }
+
+CORVANTEView& BrowserFixture::ViewOnPage(const std::wstring& url)
+{
+    CORVANTEView& view = ViewOf(NewDocument());
+    view.Navigate2(url);
+    EXPECT_TRUE(WaitForPage(view, url)) << wxString(url).utf8_string();
+    return view;
+}

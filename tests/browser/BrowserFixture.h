@@ -28,6 +28,9 @@ protected:
     static bool WaitForUrl(CORVANTEView& view, const wxString& url);
     /// Waits until `view` has committed `url` of the stand-in site and the page has loaded.
     static bool WaitForPage(CORVANTEView& view, const wxString& url);
+    /// A new document's view with `url` of the stand-in site loaded in it; a test failure when
+    /// the page never loads.
+    CORVANTEView& ViewOnPage(const std::wstring& url);
 
     std::unique_ptr<CDocManager> m_manager;
     std::unique_ptr<CDocumentPairingHost> m_host;

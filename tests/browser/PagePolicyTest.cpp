@@ -119,10 +119,7 @@ TEST(UserGestures, EachInputAllowsEachKindOnceForALimitedTime)
 TEST_F(PagePolicyTest, PrintingNeedsAClickAndShowsOneDialogAtATime)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& view = ViewOf(NewDocument());
-    const std::wstring page = kHostile + L"print-loop/";
-    view.Navigate2(page);
-    ASSERT_TRUE(WaitForPage(view, page));
+    CORVANTEView& view = ViewOnPage(kHostile + L"print-loop/");
     PrintDialogWatcher dialogs(1500ms);
     const int before = StandInSite::RequestCount();
     PumpEvents(2s);
@@ -140,10 +137,7 @@ TEST_F(PagePolicyTest, OneClickHandsAtMostOneWindowToTheDesktop)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     FakeLauncher launcher;
-    CORVANTEView& view = ViewOf(NewDocument());
-    const std::wstring page = kHostile + L"window-flood/";
-    view.Navigate2(page);
-    ASSERT_TRUE(WaitForPage(view, page));
+    CORVANTEView& view = ViewOnPage(kHostile + L"window-flood/");
     for (int click = 1; click <= 2; ++click) {
         const int before = StandInSite::RequestCount();
         Click(ElementCentre(view, "flood"));
@@ -162,10 +156,8 @@ TEST_F(PagePolicyTest, OneClickAsksOnceAndOnlyForThePagesOwnAddress)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     FakeLauncher launcher;
-    CORVANTEView& view = ViewOf(NewDocument());
     const std::wstring page = kHostile + L"scheme-flood/";
-    view.Navigate2(page);
-    ASSERT_TRUE(WaitForPage(view, page));
+    CORVANTEView& view = ViewOnPage(page);
     MessageBoxWatcher boxes(wxID_YES);
     Click(ElementCentre(view, "flood"));
     ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 5s));
@@ -223,10 +215,7 @@ TEST_F(PagePolicyTest, DownloadsNeedAClickAndOneClickAsksOnce)
 TEST_F(PagePolicyTest, NoPageGetsTheWholeScreen)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& view = ViewOf(NewDocument());
-    const std::wstring page = kHostile + L"fullscreen/";
-    view.Navigate2(page);
-    ASSERT_TRUE(WaitForPage(view, page));
+    CORVANTEView& view = ViewOnPage(kHostile + L"fullscreen/");
     const int before = StandInSite::RequestCount();
     Click(ElementCentre(view, "full"));
     const int answer = StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?fullscreen=denied", before, 5s);
