@@ -1,5 +1,10 @@
+#include "platform/SystemError.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <glib.h>
 #include <wx/translation.h>
 
@@ -15,6 +20,25 @@ TEST(KoreanLocale, WxAndGtkMessagesBecomeKorean)
     // GTK's own buttons, as its stock dialogs show them.
     EXPECT_EQ(wxString::FromUTF8(g_dgettext("gtk30", "_Cancel")), wxString(L"취소(_C)"));
     EXPECT_EQ(wxString::FromUTF8(g_dgettext("gtk30", "_Open")), wxString(L"열기(_O)"));
+}
+
+// CTest runs this under several locales. Libraries ask the C library for its messages in the
+// program's own character set before the program does (GLib's warnings, for one); the program's
+// Korean texts must not come out as question marks after that.
+TEST(SystemErrors, ReadKoreanWhateverTheLocale)
+{
+    (void)std::strerror(ENOENT);
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {
+        {ENOENT, "그런 파일이나 디렉터리가 없습니다"},
+        {EACCES, "허가 거부"},
+        {ENOSPC, "장치에 남은 공간이 없음"},
+        {EROFS, "읽기전용 파일 시스템"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SystemErrorText(c.error).utf8_string(), c.text) << std::setlocale(LC_CTYPE, nullptr);
 }
 
 }  // namespace
