@@ -6,6 +6,7 @@
 #include "res/Resource.h"
 
 #include <gtk/gtk.h>
+#include <wx/aui/tabmdi.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 
@@ -68,6 +69,12 @@ wxView* CDocManager::CreateWindowOnActiveDocument()
     wxView* view = docTemplate != nullptr ? docTemplate->CreateView(doc) : nullptr;
     if (auto* html = dynamic_cast<CHtmlView*>(view))
         html->RunInitialUpdate();
+    // The new window is the active one at once, for the commands that follow as for the tabs.
+    if (view != nullptr) {
+        if (auto* frame = dynamic_cast<wxAuiMDIChildFrame*>(view->GetFrame()))
+            frame->Activate();
+        view->Activate(true);
+    }
     return view;
 }
 

@@ -79,6 +79,7 @@ wxIMPLEMENT_ABSTRACT_CLASS(CHtmlView, wxView);
 
 wxBEGIN_EVENT_TABLE(CHtmlView, wxView)
     EVT_MENU(ID_FILE_PRINT, CHtmlView::OnFilePrint)
+    EVT_UPDATE_UI(ID_FILE_PRINT, CHtmlView::OnUpdateFilePrint)
     EVT_MENU(ID_EDIT_CUT, CHtmlView::OnEditCommand)
     EVT_MENU(ID_EDIT_COPY, CHtmlView::OnEditCommand)
     EVT_MENU(ID_EDIT_PASTE, CHtmlView::OnEditCommand)
@@ -233,6 +234,8 @@ void CHtmlView::OnFilePrint(wxCommandEvent&)
     if (m_pBrowserApp != nullptr)
         CPagePolicy::RunPrintDialog(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()));
 }
+
+void CHtmlView::OnUpdateFilePrint(wxUpdateUIEvent& event) { event.Enable(m_pBrowserApp != nullptr); }
 
 bool CHtmlView::PrintSilently(const wxString& printer)
 {

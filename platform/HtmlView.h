@@ -52,6 +52,7 @@ private:
     void OnNavigated(wxWebViewEvent& event);
     void OnNewWindow(wxWebViewEvent& event);
     void OnFilePrint(wxCommandEvent& event);
+    void OnUpdateFilePrint(wxUpdateUIEvent& event);
     void OnEditCommand(wxCommandEvent& event);
     void OnUpdateEditCommand(wxUpdateUIEvent& event);
 

@@ -107,6 +107,11 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
 
     Bind(wxEVT_CLOSE_WINDOW, &CMDIFrameWndEx::OnClose, this);
     Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdleTooltips, this);
+    // A command that nothing on the route carries out is shown disabled, on menus and toolbar
+    // alike. These are carried out by the active view alone, which enables them itself; with no
+    // view they reach the frame. Undo is carried out by nothing.
+    for (const int command : {ID_FILE_PRINT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMDIFrameWndEx::OnPageChanged, this);
     return true;
 }

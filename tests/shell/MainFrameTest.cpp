@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/config.h>
+#include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -294,6 +297,85 @@ TEST_F(MainFrameTest, ScreenshotsOfTwoColouredTabsAndOfTheEditionsSideBySide)
     EXPECT_TRUE(korean->IsShownOnScreen() && english->IsShownOnScreen());
     EXPECT_GT(english->GetScreenPosition().x, korean->GetScreenPosition().x + 300)
         << korean->GetScreenPosition().x << " " << english->GetScreenPosition().x;
+}
+
+// What the menus and the toolbar show enabled is what the command route can carry out now.
+TEST_F(MainFrameTest, CommandsNothingCanCarryOutAreDisabledAndANewWindowIsActiveAtOnce)
+{
+    OpenFrameAndLetItSettle();
+    wxAuiToolBar* bar = m_frame->GetToolBarBand();
+    auto menuEnabled = [&](int id) {
+        m_frame->GetMenuBar()->UpdateMenus();
+        const wxMenuItem* item = m_frame->GetMenuBar()->FindItem(id);
+        return item != nullptr && item->IsEnabled();
+    };
+    auto toolEnabled = [&](int id) {
+        bar->UpdateWindowUI();
+        return bar->GetToolEnabled(id);
+    };
+
+    // With a page: Print is the view's, Undo nobody's.
+    EXPECT_TRUE(toolEnabled(ID_FILE_PRINT));
+    EXPECT_TRUE(menuEnabled(ID_FILE_PRINT));
+    EXPECT_FALSE(menuEnabled(ID_EDIT_UNDO));
+
+    // A new window on the document is the active one before anything else happens.
+    auto* before = m_frame->GetActiveChild();
+    wxCommandEvent newWindow(wxEVT_MENU, ID_WINDOW_NEW);
+    m_frame->ProcessWindowEvent(newWindow);
+    ASSERT_NE(m_manager->GetCurrentView(), nullptr);
+    EXPECT_NE(m_frame->GetActiveChild(), before);
+    EXPECT_EQ(m_frame->GetActiveChild(), m_manager->GetCurrentView()->GetFrame());
+    for (const int id : {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS})
+        EXPECT_TRUE(menuEnabled(id)) << id;
+
+    // With no document, what only a view carries out is disabled; the rest stays enabled.
+    m_manager->CloseDocuments(true);
+    EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().empty(); }));
+    PumpEvents(300ms);
+    for (const int id : {ID_FILE_PRINT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_SAVE})
+        EXPECT_FALSE(toolEnabled(id)) << id;
+    for (const int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_ABOUT})
+        EXPECT_TRUE(toolEnabled(id)) << id;
+    SaveScreenshot("toolbar-without-document", bar->GetScreenRect());
+}
+
+// A menu opened and closed over a page leaves the page as it was, with no hole where the menu
+// was drawn.
+TEST_F(MainFrameTest, APageRepaintsWhereAMenuWas)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    OpenFrameAndLetItSettle();
+    auto* view = dynamic_cast<CORVANTEView*>(m_manager->GetCurrentView());
+    ASSERT_NE(view, nullptr);
+    ActivateFrame();
+    PumpEvents(500ms);
+    const wxRect page = view->GetBrowser()->GetScreenRect();
+    const wxImage before(SaveScreenshot("page-before-menu", page));
+
+    // Shared with the handlers, which outlive the test's own variables.
+    auto menuOpened = std::make_shared<bool>(false), menuClosed = std::make_shared<bool>(false);
+    m_frame->Bind(wxEVT_MENU_OPEN, [menuOpened](wxMenuEvent& event) { *menuOpened = true; event.Skip(); });
+    m_frame->Bind(wxEVT_MENU_CLOSE, [menuClosed](wxMenuEvent& event) { *menuClosed = true; event.Skip(); });
+    wxUIActionSimulator input;
+    ASSERT_TRUE(SendUntil([&] { input.KeyDown('F', wxMOD_ALT); input.KeyUp('F', wxMOD_ALT); },
+                          [&] { return *menuOpened; }));
+    PumpEvents(500ms);
+    SaveScreenshot("page-with-menu", page);
+    input.Char(WXK_ESCAPE);
+    input.Char(WXK_ESCAPE);  // leaves the menu bar too
+    ASSERT_TRUE(WaitUntil([&] { return *menuClosed; }, 5s));
+    PumpEvents(500ms);
+    const wxImage after(SaveScreenshot("page-after-menu", page));
+
+    ASSERT_TRUE(before.IsOk() && after.IsOk());
+    ASSERT_EQ(before.GetSize(), after.GetSize());
+    int differing = 0;
+    for (int y = 0; y < before.GetHeight(); ++y)
+        for (int x = 0; x < before.GetWidth(); ++x)
+            differing += before.GetRed(x, y) != after.GetRed(x, y) || before.GetGreen(x, y) != after.GetGreen(x, y) ||
+                         before.GetBlue(x, y) != after.GetBlue(x, y);
+    EXPECT_EQ(differing, 0) << "pixels of the page that changed where the menu was";
 }
 
 }  // namespace
