@@ -347,6 +347,27 @@ TEST_F(DocumentTest, OpeningAnyFileGivesADocumentWithTheEditionTitleAndReadsNoth
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
+// Save leaves a document opened from a file alone while it is unchanged: the file keeps what it
+// holds. Save As writes the empty document.
+TEST_F(DocumentTest, SaveLeavesAnOpenedFileAsItIsAndSaveAsEmptiesIt)
+{
+    const wxString folder = MakeTempFolder();
+    const wxString path = folder + "/opened.orv";
+    WriteFile(path, "what the user keeps");
+    wxDocument* doc = m_manager->CreateDocument(path, wxDOC_SILENT);
+    ASSERT_NE(doc, nullptr);
+    MessageBoxWatcher boxes;
+    wxCommandEvent save(wxEVT_MENU, ID_FILE_SAVE);
+    m_frame->ProcessWindowEvent(save);
+    PumpEvents(std::chrono::milliseconds(300));
+    EXPECT_EQ(Contents(path.utf8_string()), "what the user keeps");
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    ASSERT_TRUE(dynamic_cast<CORVANTEDoc*>(doc)->SaveToFile(path));
+    EXPECT_EQ(wxFileName::GetSize(path), 0);
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
 TEST_F(DocumentTest, OpeningAMissingFileSaysSoAndMakesNoDocument)
 {
     MessageBoxWatcher boxes;

@@ -39,6 +39,14 @@ TEST(SystemErrors, ReadKoreanWhateverTheLocale)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SystemErrorText(c.error).utf8_string(), c.text) << std::setlocale(LC_CTYPE, nullptr);
+    // Libraries that ask afterwards still get the messages in their own character set: GLib's
+    // are valid UTF-8 (it gives none at all when the C library's are not in the locale's set).
+    for (const auto& c : cases) {
+        const char* glib = g_strerror(c.error);
+        ASSERT_NE(glib, nullptr);
+        EXPECT_TRUE(g_utf8_validate(glib, -1, nullptr)) << glib;
+        EXPECT_STRNE(glib, "");
+    }
 }
 
 }  // namespace
