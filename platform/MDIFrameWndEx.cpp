@@ -59,6 +59,16 @@ public:
     wxAuiToolBarArt* Clone() override { return new CToolBarArt(*this); }
 };
 
+// A bar in the look's face, its own text and that of the controls on it in the look's text
+// colour: the toolkit's text colour is meant for its own face and fades on dark looks.
+void PaintBar(wxWindow& bar, const LookColours& look)
+{
+    bar.SetBackgroundColour(look.barFace);
+    bar.SetForegroundColour(look.barText);
+    for (wxWindow* control : bar.GetChildren())
+        control->SetForegroundColour(look.barText);
+}
+
 void RepaintAll(wxWindow& window)
 {
     window.Refresh();
@@ -144,10 +154,10 @@ void CMDIFrameWndEx::ApplyLook(const LookColours& look)
         if (auto* toolBar = dynamic_cast<wxAuiToolBar*>(bar))
             toolBar->SetArtProvider(new CToolBarArt(look.barFace));
         else if (panes.Item(i).IsToolbar())
-            bar->SetBackgroundColour(look.barFace);
+            PaintBar(*bar, look);
     }
     if (GetStatusBar() != nullptr)
-        GetStatusBar()->SetBackgroundColour(look.barFace);
+        PaintBar(*GetStatusBar(), look);
     m_bands.Update();
     RepaintAll(*this);
     Update();

@@ -29,15 +29,16 @@ LookColours CMFCVisualManager::GetLook() const
 {
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     const wxColour shadow = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
     TabPalette tabs{face,
                     face,
                     shadow,
-                    wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT),
+                    text,
                     wxColour(),
                     {{148, 175, 230}, {255, 219, 117}, {189, 205, 159}, {240, 158, 159}, {186, 166, 225},
                      {154, 191, 180}, {247, 182, 131}, {216, 171, 192}},
                     TabShape::Slanted};
-    return {tabs, face, shadow};
+    return {tabs, face, shadow, text};
 }
 
 CMFCVisualManager& CMFCVisualManager::GetInstance()
@@ -93,7 +94,7 @@ std::optional<LookColours> CMFCVisualManager::ReadStyleResource(const EmbeddedFi
         else if (key == "border")
             look.tabs.border = look.barBorder = colour;
         else if (key == "text")
-            look.tabs.text = colour;
+            look.tabs.text = look.barText = colour;
         else if (key == "active-accent")
             look.tabs.activeAccent = colour;
     }

@@ -8,12 +8,13 @@
 class CMDIFrameWndEx;
 struct EmbeddedFile;
 
-/// Everything a look decides: the document tabs, and the face and border of the bars around
-/// them (toolbar, dialog bar, status bar and the docking area).
+/// Everything a look decides: the document tabs, and the face, border and text of the bars
+/// around them (toolbar, dialog bar, status bar and the docking area).
 struct LookColours {
     TabPalette tabs;
     wxColour barFace;
     wxColour barBorder;
+    wxColour barText;
 };
 
 /// The application's visual manager, the base one, classic Windows 2000: grey bars and

@@ -6,7 +6,7 @@ LookColours CMFCVisualManagerOffice2003::GetLook() const
     look.tabs.background = wxColour(221, 236, 254);
     look.tabs.backgroundBottom = wxColour(129, 169, 226);
     look.tabs.border = look.barBorder = wxColour(59, 97, 156);
-    look.tabs.text = wxColour(0, 21, 110);
+    look.tabs.text = look.barText = wxColour(0, 21, 110);
     look.barFace = wxColour(195, 218, 249);
     return look;
 }

@@ -5,6 +5,7 @@
 #include "res/StringTable.h"
 #include "res/ToolbarResource.h"
 
+#include <gtk/gtk.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/menu.h>
@@ -24,6 +25,16 @@ wxImage DecodeImage(const EmbeddedFile& file, wxBitmapType type)
     return wxImage(stream, type);
 }
 
+void AppendItem(wxMenu& menu, const MenuNode& node)
+{
+    wxMenuItem* item = menu.Append(node.command, node.text, GetCommandPrompt(node.command),
+                                   node.mark == MenuMark::None ? wxITEM_NORMAL : wxITEM_CHECK);
+    // A radio group of the toolkit's marks its first item at once; a check item drawn as a
+    // radio item starts with none marked, as a run starts with no look chosen.
+    if (node.mark == MenuMark::Radio)
+        gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(item->GetMenuItem()), TRUE);
+}
+
 wxMenu* BuildMenu(const std::vector<MenuNode>& nodes)
 {
     auto* menu = new wxMenu;
@@ -33,8 +44,7 @@ wxMenu* BuildMenu(const std::vector<MenuNode>& nodes)
         else if (node.IsSubmenu())
             menu->AppendSubMenu(BuildMenu(node.items), node.text);
         else
-            menu->Append(node.command, node.text, GetCommandPrompt(node.command),
-                         node.checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+            AppendItem(*menu, node);
     }
     return menu;
 }
@@ -63,6 +73,10 @@ wxBitmap LoadToolbarBitmap(int id)
     wxImage image = DecodeImage(FindBitmapResource(id), wxBITMAP_TYPE_BMP);
     if (!image.IsOk())
         return {};
+    // Transparent, so that buttons show the bar each look draws; the button face beneath shows
+    // wherever transparency is dropped.
+    image.SetMaskColour(192, 192, 192);
+    image.InitAlpha();
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     image.Replace(192, 192, 192, face.Red(), face.Green(), face.Blue());
     return wxBitmap(image);

@@ -20,7 +20,7 @@ wxMenuBar* LoadMenuBar(int id);
 /// resource `id`, tooltips and status prompts from the string table. False when any is missing.
 bool LoadToolBar(wxAuiToolBar& toolBar, int id);
 
-/// Bitmap resource `id` with its light-grey background replaced by the button face colour.
+/// Bitmap resource `id` with its light-grey background transparent, the button face colour beneath.
 wxBitmap LoadToolbarBitmap(int id);
 
 /// Every size of icon resource `id`; empty when unknown.

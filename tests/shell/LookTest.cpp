@@ -5,18 +5,29 @@
 #include "platform/MFCVisualManagerWindows.h"
 #include "platform/MFCVisualManagerWindows7.h"
 #include "res/EmbeddedFiles.h"
+#include "res/ImageResource.h"
 #include "res/Resource.h"
+#include "res/ToolbarResource.h"
 #include "shell/MainFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -26,6 +37,92 @@ constexpr int kMenuLooks[] = {ID_LOOK_WIN2000,         ID_LOOK_OFFICEXP,        
                               ID_LOOK_OFFICE2003,      ID_LOOK_VS2005,           ID_LOOK_VS2008,
                               ID_LOOK_OFFICE2007_BLUE, ID_LOOK_OFFICE2007_BLACK, ID_LOOK_OFFICE2007_SILVER,
                               ID_LOOK_OFFICE2007_AQUA};
+
+wxColour PixelAt(const wxImage& image, int x, int y)
+{
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+std::string Html(const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string(); }
+
+// WCAG 2's relative luminance and contrast ratio.
+double Luminance(const wxColour& colour)
+{
+    const auto linear = [](unsigned char value) {
+        const double s = value / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) + 0.0722 * linear(colour.Blue());
+}
+
+double Contrast(const wxColour& a, const wxColour& b)
+{
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The text in `area` of `screen`: the area's most common colour is its background, and the
+// pixel that stands out most against it is the core of a glyph.
+struct TextOnBar {
+    wxColour background;
+    wxColour text;
+    double contrast = 1;
+};
+
+TextOnBar MeasureText(const wxImage& screen, const wxRect& area)
+{
+    std::map<wxUint32, int> counts;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            ++counts[PixelAt(screen, x, y).GetRGB()];
+    const auto mode = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    TextOnBar measured;
+    measured.background.SetRGB(mode->first);
+    for (const auto& [rgb, count] : counts) {
+        wxColour colour;
+        colour.SetRGB(rgb);
+        if (Contrast(colour, measured.background) > measured.contrast) {
+            measured.text = colour;
+            measured.contrast = Contrast(colour, measured.background);
+        }
+    }
+    return measured;
+}
+
+// Image `index` of the toolbar's bitmap as the resource holds it, light-grey background and all.
+wxImage ToolbarResourceCell(int index)
+{
+    const EmbeddedFile file = FindBitmapResource(IDR_MAIN_FRAME);
+    wxMemoryInputStream stream(file.data, file.size);
+    const wxImage strip(stream, wxBITMAP_TYPE_BMP);
+    const ToolbarResource& toolbar = GetToolbarResource(IDR_MAIN_FRAME);
+    return strip.GetSubImage(wxRect(index * toolbar.imageWidth, 0, toolbar.imageWidth, toolbar.imageHeight));
+}
+
+bool IsResourceBackground(const wxImage& cell, int x, int y)
+{
+    return PixelAt(cell, x, y) == wxColour(192, 192, 192);
+}
+
+// Where in `area` of `screen` the icon `drawn` lies, found by the pixels it paints itself
+// (those the resource does not give the background); none when it is not there.
+std::optional<wxPoint> FindIcon(const wxImage& screen, const wxRect& area, const wxImage& cell,
+                                const wxImage& drawn)
+{
+    for (int top = area.y; top + cell.GetHeight() <= area.GetBottom() + 1; ++top)
+        for (int left = area.x; left + cell.GetWidth() <= area.GetRight() + 1; ++left) {
+            bool match = true;
+            for (int y = 0; match && y < cell.GetHeight(); ++y)
+                for (int x = 0; match && x < cell.GetWidth(); ++x)
+                    match = IsResourceBackground(cell, x, y) ||
+                            PixelAt(screen, left + x, top + y) == PixelAt(drawn, x, y);
+            if (match)
+                return wxPoint(left, top);
+        }
+    return std::nullopt;
+}
 
 EmbeddedFile WithoutBlackStyle(const char* name)
 {
@@ -66,6 +163,30 @@ protected:
         return marked;
     }
 
+    // The look items of the menu bar showing now as GTK holds them: those drawn as radio
+    // items, and those marked.
+    struct NativeLookItems {
+        std::vector<int> radio;
+        std::vector<int> marked;
+    };
+    NativeLookItems NativeLooks()
+    {
+        wxMenuBar* bar = m_frame->GetMenuBar();
+        bar->UpdateMenus();
+        NativeLookItems items;
+        for (const int look : kMenuLooks) {
+            wxMenuItem* item = bar->FindItem(look);
+            if (item == nullptr || !GTK_IS_CHECK_MENU_ITEM(item->GetMenuItem()))
+                continue;
+            auto* widget = GTK_CHECK_MENU_ITEM(item->GetMenuItem());
+            if (gtk_check_menu_item_get_draw_as_radio(widget))
+                items.radio.push_back(look);
+            if (gtk_check_menu_item_get_active(widget))
+                items.marked.push_back(look);
+        }
+        return items;
+    }
+
     // The tab strip as the screen shows it: not the pages, which change as they load, nor the
     // bands' labels, which GTK greys whenever the window is not the focused one.
     wxImage TabArea(const wxString& name)
@@ -78,6 +199,23 @@ protected:
         return wxImage(SaveScreenshot(name, area), wxBITMAP_TYPE_PNG);
     }
 
+    // The whole screen with the frame active and the pointer away from it, so that no button
+    // is lit and no prompt replaces the message.
+    wxImage Screen(const wxString& name)
+    {
+        wxUIActionSimulator().MouseMove(m_frame->GetScreenRect().GetBottomRight() + wxPoint(20, 20));
+        ActivateFrame();
+        PumpEvents(300ms);
+        return wxImage(SaveScreenshot(name), wxBITMAP_TYPE_PNG);
+    }
+
+    wxRect MessagePane() const
+    {
+        wxStatusBar* status = m_frame->GetStatusBar();
+        wxRect pane;
+        status->GetFieldRect(0, pane);
+        return wxRect(status->ClientToScreen(pane.GetPosition()), pane.GetSize());
+    }
 };
 
 TEST_F(LookTest, TheMarkFollowsTheLookChosenLastInBothMenus)
@@ -92,6 +230,42 @@ TEST_F(LookTest, TheMarkFollowsTheLookChosenLastInBothMenus)
     ASSERT_TRUE(WaitUntil([&] { return m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
     Choose(ID_LOOK_OFFICEXP);
     EXPECT_EQ(MarkedLooks(), std::vector<int>{ID_LOOK_OFFICEXP});
+}
+
+// Leaves build/screenshots/look-menu-marks.png, the look submenu open, to be looked at.
+TEST_F(LookTest, TheLookItemsOfBothMenusMarkTheChosenLookAsARadioItem)
+{
+    const std::vector<int> all(std::begin(kMenuLooks), std::end(kMenuLooks));
+    EXPECT_EQ(NativeLooks().radio, all);
+    EXPECT_TRUE(NativeLooks().marked.empty());  // and GTK has not marked the first of a group
+    Choose(ID_LOOK_VS2008);
+    EXPECT_EQ(NativeLooks().marked, std::vector<int>{ID_LOOK_VS2008});
+
+    // 보기(V) > 응용 프로그램 모양(A), open.
+    ActivateFrame();
+    wxUIActionSimulator input;
+    EXPECT_TRUE(SendUntil(
+        [&] {
+            input.KeyDown('V', wxMOD_ALT);
+            input.KeyUp('V', wxMOD_ALT);
+        },
+        [&] { return Prompt() == wxString(L"도구 모음을 표시하거나 숨깁니다."); }));
+    input.Char(WXK_DOWN);
+    input.Char(WXK_DOWN);
+    input.Char(WXK_RIGHT);
+    EXPECT_TRUE(WaitUntil([&] { return Prompt().empty(); }, 5s)) << Prompt();
+    SaveScreenshot("look-menu-marks");
+    input.Char(WXK_ESCAPE);
+    input.Char(WXK_ESCAPE);
+    input.Char(WXK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"준비"); }, 5s)) << Prompt();
+
+    // The frame's own menu, showing once no document is open.
+    m_manager->CloseDocuments(true);
+    ASSERT_TRUE(WaitUntil([&] { return m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
+    EXPECT_EQ(NativeLooks().radio, all);
+    Choose(ID_LOOK_OFFICE2007_BLACK);
+    EXPECT_EQ(NativeLooks().marked, std::vector<int>{ID_LOOK_OFFICE2007_BLACK});
 }
 
 TEST_F(LookTest, ChoosingALookAgainInstallsAndRepaintsItAgain)
@@ -148,6 +322,64 @@ TEST_F(LookTest, TheUnlistedCommandsInstallOffice2007UnchangedAndWindows7)
     Choose(ID_LOOK_WINXP);
     Choose(ID_LOOK_WIN2000);
     EXPECT_TRUE(CMFCVisualManagerWindows::m_b3DTabsXPTheme);  // once set, it stays
+}
+
+// Leaves build/screenshots/look-bars-*.png to be looked at.
+TEST_F(LookTest, EveryMenuLookKeepsTheStatusAndDialogBarTextReadable)
+{
+    for (const int look : kMenuLooks) {
+        Choose(look);
+        const wxImage screen = Screen(wxString::Format("look-bars-%d", look));
+        ASSERT_TRUE(screen.IsOk());
+        ASSERT_EQ(m_frame->GetStatusBar()->GetStatusText(0), wxString(L"준비"));
+        const struct {
+            const char* bar;
+            wxRect area;
+        } bars[] = {{"status bar", MessagePane()},
+                    {"dialog bar", m_frame->GetDialogBarBand()->GetScreenRect()}};
+        // What the screen shows is what the look sets.
+        const LookColours colours = CMFCVisualManager::GetInstance().GetLook();
+        for (const auto& [bar, area] : bars) {
+            const TextOnBar text = MeasureText(screen, area);
+            EXPECT_GE(text.contrast, 4.5) << bar << " of look " << look << ": " << Html(text.text) << " on "
+                                          << Html(text.background);
+            EXPECT_EQ(Html(text.background), Html(colours.barFace)) << bar << " of look " << look;
+            EXPECT_EQ(Html(text.text), Html(colours.barText)) << bar << " of look " << look;
+        }
+    }
+}
+
+// Leaves build/screenshots/look-toolbar-*.png to be looked at.
+TEST_F(LookTest, EveryMenuLookShowsItsOwnBarColourAroundTheToolbarIcons)
+{
+    wxAuiToolBar* bar = m_frame->GetToolBarBand();
+    const wxAuiToolBarItem* separator = bar->FindToolByIndex(3);
+    ASSERT_EQ(separator->GetKind(), wxITEM_SEPARATOR);
+    for (const int look : kMenuLooks) {
+        Choose(look);
+        const wxImage screen = Screen(wxString::Format("look-toolbar-%d", look));
+        ASSERT_TRUE(screen.IsOk());
+        // The bar's gradient runs from top to bottom; beside a separator's line it shows bare.
+        const int bareX = bar->ClientToScreen(separator->GetSizerItem()->GetRect().GetPosition()).x;
+        int image = 0;
+        for (std::size_t i = 0; i < bar->GetToolCount(); ++i) {
+            wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
+            if (tool->GetKind() == wxITEM_SEPARATOR)
+                continue;
+            const wxImage cell = ToolbarResourceCell(image++);
+            const wxRect button(bar->ClientToScreen(bar->GetToolRect(tool->GetId()).GetPosition()),
+                                bar->GetToolRect(tool->GetId()).GetSize());
+            const std::optional<wxPoint> at =
+                FindIcon(screen, button, cell, tool->GetCurrentBitmapFor(bar).ConvertToImage());
+            ASSERT_TRUE(at) << "icon " << tool->GetId() << " of look " << look;
+            int foreign = 0;
+            for (int y = 0; y < cell.GetHeight(); ++y)
+                for (int x = 0; x < cell.GetWidth(); ++x)
+                    foreign += IsResourceBackground(cell, x, y) &&
+                               PixelAt(screen, at->x + x, at->y + y) != PixelAt(screen, bareX, at->y + y);
+            EXPECT_EQ(foreign, 0) << "pixels around icon " << tool->GetId() << " of look " << look;
+        }
+    }
 }
 
 // Leaves build/screenshots/look-*.png to be looked at.
