@@ -33,9 +33,11 @@ CEditingCommandState::Command EditCommandOf(int id)
 
 using StatusSink = std::function<void(const wxString&)>;
 
-void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data)
+using CrashSink = std::function<void(WebKitWebProcessTerminationReason)>;
+
+void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data)
 {
-    (*static_cast<std::function<void()>*>(data))();
+    (*static_cast<CrashSink*>(data))(reason);
 }
 
 // What a tab shows once its web process has gone. Inside the notice the document's own address
@@ -143,10 +145,9 @@ void CHtmlView::ConnectNativeSignals()
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
     CPagePolicy::Attach(native);
     ShowKoreanErrorPages(native);
-    auto* crashed = new std::function<void()>([this] { ShowCrashNotice(); });
+    auto* crashed = new CrashSink([this](WebKitWebProcessTerminationReason reason) { OnWebProcessGone(reason); });
     g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
-                          [](gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); },
-                          GConnectFlags(0));
+                          [](gpointer data, GClosure*) { delete static_cast<CrashSink*>(data); }, GConnectFlags(0));
     m_crashSink = crashed;
 
     // The address of the link under the pointer, for the status bar; the connection ends
@@ -191,6 +192,17 @@ void CHtmlView::Navigate2(const wxString& url)
 {
     if (m_pBrowserApp != nullptr)
         m_pBrowserApp->LoadURL(url);
+}
+
+void CHtmlView::OnWebProcessGone(int reason)
+{
+    // Ended by the page policy because the page stopped answering: an address the tab was sent
+    // to meanwhile is where it goes now; otherwise the tab says what happened.
+    const wxString pending = m_pBrowserApp->GetCurrentURL();
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !pending.empty() && pending != m_lastUrl)
+        m_pBrowserApp->LoadURL(pending);
+    else
+        ShowCrashNotice();
 }
 
 void CHtmlView::ShowCrashNotice()

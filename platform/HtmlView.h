@@ -45,6 +45,7 @@ protected:
 
 private:
     void ConnectNativeSignals();
+    void OnWebProcessGone(int reason);
     void ShowCrashNotice();
     void ShowStatusText(const wxString& text);
 

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr char kPolicyKey[] = "orvante-page-policy";
+constexpr unsigned kUnresponsiveSeconds = 5;
 
 CUserGestures::Clock::time_point Now() { return CUserGestures::Clock::now(); }
 
@@ -25,8 +26,45 @@ gboolean OnButtonPress(GtkWidget*, GdkEvent*, gpointer data)
 gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data)
 {
     if (event->keyval != GDK_KEY_Escape && !event->is_modifier)
-        PolicyOf(data).OnInput();
+        PolicyOf(data).OnKey(event->hardware_keycode, true);
     return FALSE;
+}
+
+gboolean OnKeyRelease(GtkWidget*, GdkEventKey* event, gpointer data)
+{
+    PolicyOf(data).OnKey(event->hardware_keycode, false);
+    return FALSE;
+}
+
+gboolean OnFocusOut(GtkWidget*, GdkEvent*, gpointer data)
+{
+    PolicyOf(data).OnFocusOut();
+    return FALSE;
+}
+
+// What an input allowed belongs to the page it was given on, not to the next one.
+void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data)
+{
+    if (event == WEBKIT_LOAD_COMMITTED)
+        PolicyOf(data).OnCommitted();
+}
+
+// A page's alert, confirm or prompt: the first a page shows is shown; later ones need an input
+// of the user's since, so that a page cannot keep the tab behind one box after another.
+// Refused, a question is answered "no", and a page that is being left is let go.
+gboolean OnScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data)
+{
+    if (PolicyOf(data).AllowScriptDialog())
+        return FALSE;
+    const WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialog);
+    if (type == WEBKIT_SCRIPT_DIALOG_CONFIRM || type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM)
+        webkit_script_dialog_confirm_set_confirmed(dialog, type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM);
+    return TRUE;
+}
+
+void OnResponsiveNotify(WebKitWebView* view, GParamSpec*, gpointer data)
+{
+    PolicyOf(data).OnResponsiveChanged(webkit_web_view_get_is_web_process_responsive(view));
 }
 
 // The context menu is the user's own: choosing from it counts as the input it took.
@@ -91,8 +129,10 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
         }
         WebKitURIResponse* response = webkit_response_policy_decision_get_response(response_decision);
         const std::string disposition = DispositionOf(response);
-        if (!IsDownload(response_decision, disposition))
+        if (!IsDownload(response_decision, disposition)) {
+            PolicyOf(data).OnShownResponse(uri);
             return FALSE;
+        }
         if (PolicyOf(data).OnDownloadResponse(uri, disposition))
             webkit_policy_decision_download(decision);
         else
@@ -103,14 +143,21 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
 }
 
 // Only the main frame's failures are reported here; a frame's address of another program fails
-// unseen, so only the page itself can ever ask.
+// unseen, so only the page itself can ever ask. Whatever the failure of an address that is not
+// loaded from a server or a file (a redirect to mailto:, resource: or data:, among others), the
+// tab stays on its page, with no error page under that address.
 gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data)
 {
-    if (!g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_CANNOT_SHOW_URI) || uri == nullptr ||
-        IsWebScheme(wxString::FromUTF8(uri)))
+    gchar* scheme = uri != nullptr ? g_uri_parse_scheme(uri) : nullptr;
+    const bool loadable = scheme != nullptr && (g_ascii_strcasecmp(scheme, "http") == 0 ||
+                                                g_ascii_strcasecmp(scheme, "https") == 0 ||
+                                                g_ascii_strcasecmp(scheme, "file") == 0);
+    g_free(scheme);
+    if (uri == nullptr || loadable)
         return FALSE;
-    PolicyOf(data).OnCannotShow(uri);
-    return TRUE;  // the tab stays on its page, with no error page
+    if (g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_CANNOT_SHOW_URI))
+        PolicyOf(data).OnCannotShow(uri);
+    return TRUE;
 }
 
 gboolean OnPrint(WebKitWebView*, WebKitPrintOperation* operation, gpointer data)
@@ -156,6 +203,11 @@ void CPagePolicy::Attach(WebKitWebView* view)
                            [](gpointer data) { delete static_cast<CPagePolicy*>(data); });
     g_signal_connect(view, "button-press-event", G_CALLBACK(OnButtonPress), policy);
     g_signal_connect(view, "key-press-event", G_CALLBACK(OnKeyPress), policy);
+    g_signal_connect(view, "key-release-event", G_CALLBACK(OnKeyRelease), policy);
+    g_signal_connect(view, "focus-out-event", G_CALLBACK(::OnFocusOut), policy);
+    g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), policy);
+    g_signal_connect(view, "script-dialog", G_CALLBACK(OnScriptDialog), policy);
+    g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(OnResponsiveNotify), policy);
     g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), policy);
 
     g_signal_connect(view, "create", G_CALLBACK(OnCreate), policy);
@@ -168,12 +220,73 @@ void CPagePolicy::Attach(WebKitWebView* view)
     g_signal_connect(view, "print", G_CALLBACK(::OnPrint), policy);
 }
 
+CPagePolicy::~CPagePolicy()
+{
+    if (m_unresponsiveTimer != 0)
+        g_source_remove(m_unresponsiveTimer);
+}
+
 CPagePolicy* CPagePolicy::Of(WebKitWebView* view)
 {
     return view != nullptr ? static_cast<CPagePolicy*>(g_object_get_data(G_OBJECT(view), kPolicyKey)) : nullptr;
 }
 
 void CPagePolicy::OnInput() { m_gestures.OnInput(Now()); }
+
+void CPagePolicy::OnKey(unsigned keycode, bool pressed)
+{
+    if (!pressed)
+        m_keysDown.erase(keycode);
+    else if (m_keysDown.insert(keycode).second)
+        OnInput();
+}
+
+void CPagePolicy::OnCommitted()
+{
+    m_gestures = CUserGestures();
+    m_dialogShown = false;
+}
+
+bool CPagePolicy::HasDownloadGrant(const std::string& uri) const
+{
+    return !uri.empty() && uri == m_downloadGrant && Now() - m_downloadGrantTime <= CUserGestures::kLifetime;
+}
+
+void CPagePolicy::OnShownResponse(const std::string& uri)
+{
+    // The click's navigation ended in a page, not a download: nothing more may be downloaded on it.
+    if (uri == m_downloadGrant)
+        m_downloadGrant.clear();
+}
+
+bool CPagePolicy::AllowScriptDialog()
+{
+    if (m_dialogShown && !m_gestures.Take(CUserGestures::Use::ScriptDialog, Now()))
+        return false;
+    m_dialogShown = true;
+    return true;
+}
+
+// A page that keeps its web process from answering (a script that never ends) would hold the tab
+// for good, and every address sent to it would go nowhere. After a while it is ended, and the
+// tab shows the notice of a stopped page, from which it can be reloaded.
+void CPagePolicy::OnResponsiveChanged(bool responsive)
+{
+    if (responsive) {
+        if (m_unresponsiveTimer != 0)
+            g_source_remove(m_unresponsiveTimer);
+        m_unresponsiveTimer = 0;
+        return;
+    }
+    if (m_unresponsiveTimer != 0)
+        return;
+    m_unresponsiveTimer = g_timeout_add_seconds(kUnresponsiveSeconds, [](gpointer data) -> gboolean {
+        auto* policy = static_cast<CPagePolicy*>(data);
+        policy->m_unresponsiveTimer = 0;
+        webkit_web_view_terminate_web_process(policy->m_view);
+        return G_SOURCE_REMOVE;
+    }, this);
+}
 
 void CPagePolicy::OpenNewWindow(const wxString& url)
 {
@@ -185,10 +298,12 @@ bool CPagePolicy::OnNavigationAction(const std::string& uri, bool userGesture, b
 {
     if (IsWebScheme(wxString::FromUTF8(uri))) {
         // A click's navigation may end in one download; a redirect carries that on.
-        if (userGesture && m_gestures.Take(CUserGestures::Use::Download, Now()))
+        if (userGesture && m_gestures.Take(CUserGestures::Use::Download, Now())) {
             m_downloadGrant = uri;
-        else if (redirect && !m_downloadGrant.empty() && m_gestures.IsActive(Now()))
+            m_downloadGrantTime = Now();
+        } else if (redirect && HasDownloadGrant(m_downloadGrant)) {
             m_downloadGrant = uri;
+        }
         return true;
     }
     // An address of another program: WebKit is let fail it, which tells the page's own request
@@ -198,7 +313,7 @@ bool CPagePolicy::OnNavigationAction(const std::string& uri, bool userGesture, b
 
 bool CPagePolicy::OnDownloadResponse(const std::string& uri, const std::string& disposition)
 {
-    if (uri.empty() || uri != m_downloadGrant)
+    if (!HasDownloadGrant(uri))
         return false;  // no click of the user's asked for it: dropped without a word
     m_downloadGrant.clear();
     // WebKit's network process dies on some names (a folder part, control characters) before
@@ -222,7 +337,7 @@ bool CPagePolicy::AdmitDownload(const std::string& uri)
     if (m_downloads.erase(uri) > 0)
         return true;
     // Downloads that no response decided: a download link's click, the context menu's items.
-    if (!uri.empty() && uri == m_downloadGrant) {
+    if (HasDownloadGrant(uri)) {
         m_downloadGrant.clear();
         return true;
     }

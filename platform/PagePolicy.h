@@ -34,16 +34,29 @@ public:
 
     // The native signals' work, public for their callbacks only.
     void OnInput();
+    void OnKey(unsigned keycode, bool pressed);
+    void OnFocusOut() { m_keysDown.clear(); }
+    void OnCommitted();
     bool OnNavigationAction(const std::string& uri, bool userGesture, bool redirect);
     bool OnDownloadResponse(const std::string& uri, const std::string& disposition);
+    void OnShownResponse(const std::string& uri);
     void OnCannotShow(const std::string& uri);
     void OnPrint(WebKitPrintOperation* operation);
+    bool AllowScriptDialog();
+    void OnResponsiveChanged(bool responsive);
 
 private:
     explicit CPagePolicy(WebKitWebView* view) : m_view(view) {}
+    ~CPagePolicy();
+
+    bool HasDownloadGrant(const std::string& uri) const;
 
     WebKitWebView* m_view;
     CUserGestures m_gestures;
+    std::set<unsigned> m_keysDown;      // held keys repeat; only their first press is an input
     std::string m_downloadGrant;        // the address a click's navigation may download
+    CUserGestures::Clock::time_point m_downloadGrantTime;
     std::set<std::string> m_downloads;  // admitted by their response, not started yet
+    bool m_dialogShown = false;         // by the page now shown
+    unsigned m_unresponsiveTimer = 0;   // GLib source ending a hung web process, while one runs
 };

@@ -163,6 +163,21 @@ function addFrames(tag) {
 }
 addFrames('auto');
 </script>"""),
+    # Opened by a click, spends what the click allowed on printing and a window of its own.
+    "arrive": ("도착", """<script>addEventListener('load', () => setTimeout(() => {
+window.open('https://example.org/arrive'); window.print(); fetch('/beacon?arrive=asked'); }, 300));</script>"""),
+    # Asks for the address it was opened at again, in a frame, long after the click that opened
+    # it; the server answers that second request with a download.
+    "sticky": ("끈끈이", """<script>addEventListener('load', () => setTimeout(() => {
+const f = document.createElement('iframe'); f.src = location.href; document.body.appendChild(f);
+fetch('/beacon?sticky=asked'); }, 6000));</script>"""),
+    # Every key press asks for a window, a held key included.
+    "keys": ("키", """<p id="text">키</p><script>let n = 0;
+addEventListener('keydown', () => { window.open('https://example.org/key-' + ++n); fetch('/beacon?key=' + n); });
+</script>"""),
+    # Alerts for ever, and a script that never ends.
+    "alert-flood": ("알림 폭주", """<script>addEventListener('load', () => setTimeout(() => { for (;;) alert(1); }, 300));</script>"""),
+    "spin": ("멈춤", """<script>addEventListener('load', () => setTimeout(() => { for (;;) {} }, 300));</script>"""),
     # A link to one download, for a click.
     "download-link": ("내려받기", """<a id="file" href="/download/named?name=linked.bin">파일</a>
 <a id="slow" href="/download/slow.bin">느린 파일</a>"""),
@@ -206,6 +221,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path, _, _query = self.path.partition("?")
         if path == "/beacon":
             return self.send(204, b"")
+        if path == "/redirect":
+            return self.send(302, b"", extra=[("Location", urllib.parse.parse_qs(_query).get("to", [""])[0])])
+        if path == "/ko/hostile/sticky/":
+            # The first request of each address is the page, every later one a download.
+            with self.server.log_lock:
+                again = self.path in self.server.seen
+                self.server.seen.add(self.path)
+            if again:
+                return self.send(200, DOWNLOAD_BODY, "application/octet-stream",
+                                 [("Content-Disposition", 'attachment; filename="sticky.bin"')])
         if path == "/download/cut-off.bin":
             return self.cut_off_download()
         if path == "/download/slow.bin":
@@ -297,6 +322,7 @@ def main():
     server.pages = pages(args.korean_host, args.english_host)
     server.log = open(args.log, "a", encoding="utf-8")
     server.log_lock = threading.Lock()
+    server.seen = set()
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(args.cert, args.key)
     server.socket = context.wrap_socket(server.socket, server_side=True)

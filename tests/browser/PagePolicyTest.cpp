@@ -13,7 +13,10 @@
 #include "platform/UserGestures.h"
 
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/uri.h>
 #include <wx/webview.h>
 
 #include <glib.h>
@@ -225,6 +228,91 @@ TEST_F(PagePolicyTest, NoPageGetsTheWholeScreen)
     EXPECT_FALSE(gdk_window_get_state(window) & GDK_WINDOW_STATE_FULLSCREEN);
     EXPECT_FALSE(StandInSite::WasRequested("/beacon?fullscreen=granted", before));
     EXPECT_GE(answer, 0);
+}
+
+// A click allows what the page it was given on asks for, for a while: not what the page it
+// opens asks for on arrival, nor a download asked for after the click's time.
+TEST_F(PagePolicyTest, WhatAClickAllowedIsNotSpentByTheNextPageNorLater)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    PrintDialogWatcher dialogs(500ms);
+    FileChooserAnswerer answerer{wxString()};
+    int before = StandInSite::RequestCount();
+    ASSERT_TRUE(ClickLinkTo(view, kHostile + L"arrive/"));
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?arrive=asked", before), 0);
+    PumpEvents(1s);
+    EXPECT_EQ(dialogs.Shown(), 0);
+    EXPECT_EQ(launcher.Opened().size(), 0u);
+
+    // The page's second request of its own address is answered with a download, six seconds on.
+    before = StandInSite::RequestCount();
+    const std::wstring sticky = kHostile + L"sticky/?at=" + std::to_wstring(before);
+    ASSERT_TRUE(ClickLinkTo(view, sticky));
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?sticky=asked", before, 15s), 0);
+    const int again = StandInSite::WaitForRequest(KoreanSiteHost, wxURI(sticky).GetPath() + "?" + wxURI(sticky).GetQuery(),
+                                                  StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?sticky=asked", before) - 2);
+    PumpEvents(1500ms);
+    EXPECT_GE(again, 0);
+    EXPECT_EQ(answerer.Answered(), 0);
+}
+
+// A held key repeats; it is one input, however many key presses the page sees.
+TEST_F(PagePolicyTest, AHeldKeyIsOneInput)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOnPage(kHostile + L"keys/");
+    Click(ElementCentre(view, "text"));  // the page has the keyboard
+    const int before = StandInSite::RequestCount();
+    wxUIActionSimulator input;
+    input.KeyDown('A');
+    PumpEvents(2s);
+    input.KeyUp('A');
+    PumpEvents(500ms);
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?key=10", before), 0);  // it did repeat
+    ASSERT_EQ(launcher.Opened().size(), 1u);
+    EXPECT_EQ(launcher.Opened()[0], "https://example.org/key-1");
+}
+
+// A click on a link that the server redirects to an address no tab shows leaves the tab on its
+// page: no error page under that address, no question.
+TEST_F(PagePolicyTest, ARedirectToAnAddressNoTabShowsLeavesTheTabOnItsPage)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    MessageBoxWatcher boxes(wxID_YES);
+    for (const wxString to : {"mailto:redirect@example.org", "orvante-test:redirect",
+                              "resource:///org/gtk/libgtk/theme/Adwaita/gtk-contained.css"}) {
+        SCOPED_TRACE(to.utf8_string());
+        const int before = StandInSite::RequestCount();
+        ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/redirect?to=" +
+                                          wxURI(to).BuildURI().ToStdWstring()));
+        EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/redirect?to=" + wxURI(to).BuildURI(), before), 0);
+        PumpEvents(1s);
+        const wxString now = view.GetBrowser()->GetCurrentURL();
+        EXPECT_TRUE(now.StartsWith(GetEditionRoot(SiteEdition::Korean) + L"link/")) << now;
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(launcher.Opened().size(), 0u);
+}
+
+// A script that never ends would hold the tab for good, and an address sent to it, as the other
+// tab's mirroring does, would go nowhere; the web process is ended and the tab goes there.
+TEST_F(PagePolicyTest, APageThatNeverAnswersIsEndedAndTheTabGoesWhereItIsSent)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOnPage(kHostile + L"spin/");
+    PumpEvents(1s);
+    const int before = StandInSite::RequestCount();
+    const std::wstring news = GetEditionRoot(SiteEdition::Korean) + L"news/";
+    view.Navigate2(news);
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/news/", before, 30s), 0);
+    EXPECT_TRUE(WaitForPage(view, news));
 }
 
 }  // namespace
