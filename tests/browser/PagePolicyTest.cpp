@@ -303,16 +303,49 @@ TEST_F(PagePolicyTest, ARedirectToAnAddressNoTabShowsLeavesTheTabOnItsPage)
 
 // A script that never ends would hold the tab for good, and an address sent to it, as the other
 // tab's mirroring does, would go nowhere; the web process is ended and the tab goes there.
+// A page alerting for ever shows its first box only, and then is such a page.
 TEST_F(PagePolicyTest, APageThatNeverAnswersIsEndedAndTheTabGoesWhereItIsSent)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& view = ViewOnPage(kHostile + L"spin/");
-    PumpEvents(1s);
-    const int before = StandInSite::RequestCount();
-    const std::wstring news = GetEditionRoot(SiteEdition::Korean) + L"news/";
-    view.Navigate2(news);
-    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/news/", before, 30s), 0);
-    EXPECT_TRUE(WaitForPage(view, news));
+    for (const wchar_t* page : {L"spin/", L"alert-flood/"}) {
+        SCOPED_TRACE(wxString(page).utf8_string());
+        CORVANTEView& view = ViewOnPage(kHostile + page);
+        PumpEvents(1s);
+        const int before = StandInSite::RequestCount();
+        const std::wstring news = GetEditionRoot(SiteEdition::Korean) + L"news/";
+        view.Navigate2(news);
+        EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/news/", before, 30s), 0);
+        EXPECT_TRUE(WaitForPage(view, news));
+        view.GetFrame()->Close();
+    }
+}
+
+// A page alerting for ever: its first box is shown, and once the user has answered it no
+// further box comes without a click or key press on the page.
+TEST_F(PagePolicyTest, APageGetsOneBoxPerInputOfTheUsers)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    auto* native = static_cast<WebKitWebView*>(view.GetBrowser()->GetNativeBackend());
+    // Runs after the policy's handler, so only for the boxes it lets through.
+    auto shown = std::make_shared<int>(0);
+    const gulong counter = g_signal_connect_data(
+        native, "script-dialog", G_CALLBACK(+[](WebKitWebView*, WebKitScriptDialog*, gpointer data) -> gboolean {
+            ++*static_cast<std::shared_ptr<int>*>(data)->get();
+            return FALSE;
+        }),
+        new std::shared_ptr<int>(shown), [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<int>*>(data); },
+        GConnectFlags(0));
+    const std::wstring page = kHostile + L"alert-flood/";
+    view.Navigate2(page);
+    ASSERT_TRUE(WaitForPage(view, page));
+    ASSERT_TRUE(WaitUntil([&] { return *shown == 1; }, 5s));
+    view.GetBrowser()->SetFocus();
+    PumpEvents(300ms);
+    wxUIActionSimulator().Char(WXK_RETURN);  // answers the box
+    PumpEvents(2s);
+    EXPECT_EQ(*shown, 1);
+    g_signal_handler_disconnect(native, counter);
 }
 
 }  // namespace
