@@ -275,6 +275,22 @@ TEST_F(EndToEnd, AnyExistingFileNameOpensAndUnknownSwitchesAreIgnored)
     }
 }
 
+// The first run on a fresh home writes its profile at the end, in a folder it makes, and says
+// nothing about it on standard error.
+TEST_F(EndToEnd, TheFirstRunWritesItsProfileWithoutAWord)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    Keys({"alt+f", "x"});  // 파일(F) > 끝내기(X)
+    EXPECT_EQ(WaitForExit(), 0);
+    std::ifstream profile(m_home + "/.config/" + kProfileFolder + "/ORVANTE.conf");
+    EXPECT_TRUE(profile.good());
+    const std::string errors = StandardError();
+    for (const char* complaint : {"Error:", "can't open", "temporary file"})
+        EXPECT_EQ(errors.find(complaint), std::string::npos) << errors;
+}
+
 // A damaged profile: the program starts on defaults for what it cannot read, with its window on
 // the screen, and writes back at its end everything it could read. A profile it may not read at
 // all is left as it is.
