@@ -6,10 +6,12 @@
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
 
+#include <cstdio>
+
 namespace {
 
 constexpr char kPolicyKey[] = "orvante-page-policy";
-constexpr unsigned kUnresponsiveSeconds = 5;
+constexpr unsigned kUnresponsiveSeconds = 10;
 
 CUserGestures::Clock::time_point Now() { return CUserGestures::Clock::now(); }
 
@@ -314,6 +316,10 @@ void CPagePolicy::OnResponsiveChanged(bool responsive)
     m_unresponsiveTimer = g_timeout_add_seconds(kUnresponsiveSeconds, [](gpointer data) -> gboolean {
         auto* policy = static_cast<CPagePolicy*>(data);
         policy->m_unresponsiveTimer = 0;
+        if (webkit_web_view_get_is_web_process_responsive(policy->m_view))
+            return G_SOURCE_REMOVE;
+        std::fprintf(stderr, "ORVANTE: %s: 페이지가 %u초 동안 응답하지 않아 닫습니다.\n",
+                     webkit_web_view_get_uri(policy->m_view), kUnresponsiveSeconds);
         webkit_web_view_terminate_web_process(policy->m_view);
         return G_SOURCE_REMOVE;
     }, this);
