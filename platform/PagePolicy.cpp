@@ -64,29 +64,6 @@ gboolean OnScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer dat
     return TRUE;
 }
 
-// A click or key press that reaches the page's own document (not one of its frames) is told
-// from a script in a world of its own, which no script of the page can reach or imitate.
-constexpr char kInputWorld[] = "orvante-input";
-constexpr char kInputHandler[] = "orvanteInput";
-constexpr char kInputScript[] =
-    "for (const type of ['pointerdown', 'keydown'])"
-    "  addEventListener(type, e => { if (e.isTrusted) webkit.messageHandlers.orvanteInput.postMessage(0); }, true);";
-
-void OnPageInput(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer data) { PolicyOf(data).OnInputReachedPage(); }
-
-WebKitUserContentManager* ListenForPageInput(WebKitWebView* view, CPagePolicy* policy)
-{
-    WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
-    WebKitUserScript* script = webkit_user_script_new_for_world(kInputScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-                                                                kInputWorld, nullptr, nullptr);
-    webkit_user_content_manager_add_script(content, script);
-    webkit_user_script_unref(script);
-    webkit_user_content_manager_register_script_message_handler_in_world(content, kInputHandler, kInputWorld);
-    g_signal_connect(content, "script-message-received::orvanteInput", G_CALLBACK(OnPageInput), policy);
-    return WEBKIT_USER_CONTENT_MANAGER(g_object_ref(content));
-}
-
 void OnResponsiveNotify(WebKitWebView* view, GParamSpec*, gpointer data)
 {
     PolicyOf(data).OnResponsiveChanged(webkit_web_view_get_is_web_process_responsive(view));
@@ -233,7 +210,6 @@ void CPagePolicy::Attach(WebKitWebView* view)
     g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), policy);
     g_signal_connect(view, "script-dialog", G_CALLBACK(OnScriptDialog), policy);
     g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(OnResponsiveNotify), policy);
-    policy->m_content = ListenForPageInput(view, policy);
     g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), policy);
 
     g_signal_connect(view, "create", G_CALLBACK(OnCreate), policy);
@@ -250,9 +226,6 @@ CPagePolicy::~CPagePolicy()
 {
     if (m_unresponsiveTimer != 0)
         g_source_remove(m_unresponsiveTimer);
-    // Held until here: the view, finalised now, no longer answers for its content manager.
-    g_signal_handlers_disconnect_by_data(m_content, this);
-    g_object_unref(m_content);
 }
 
 CPagePolicy* CPagePolicy::Of(WebKitWebView* view)
@@ -260,11 +233,7 @@ CPagePolicy* CPagePolicy::Of(WebKitWebView* view)
     return view != nullptr ? static_cast<CPagePolicy*>(g_object_get_data(G_OBJECT(view), kPolicyKey)) : nullptr;
 }
 
-void CPagePolicy::OnInput()
-{
-    m_gestures.OnInput(Now());
-    m_inputReachedPage = false;  // until the page's document reports it
-}
+void CPagePolicy::OnInput() { m_gestures.OnInput(Now()); }
 
 void CPagePolicy::OnKey(unsigned keycode, bool pressed)
 {
@@ -383,9 +352,7 @@ bool CPagePolicy::AdmitDownload(const std::string& uri)
 
 void CPagePolicy::OnCannotShow(const std::string& uri)
 {
-    // A frame may send the page away (top.location), but asks nothing: the click must have been
-    // on the page itself.
-    if (!m_inputReachedPage || !m_gestures.Take(CUserGestures::Use::OtherProgram, Now()))
+    if (!m_gestures.Take(CUserGestures::Use::OtherProgram, Now()))
         return;
     const wxString url = wxString::FromUTF8(uri);
     // Asked from the event loop: a modal box must not run inside WebKit's signal.

@@ -9,7 +9,6 @@
 
 typedef struct _WebKitWebView WebKitWebView;
 typedef struct _WebKitPrintOperation WebKitPrintOperation;
-typedef struct _WebKitUserContentManager WebKitUserContentManager;
 
 /// Decides everything a page of one web view asks for beyond the page itself: new windows,
 /// addresses of other programs, printing, downloads, permissions and the whole screen. Pages
@@ -35,7 +34,6 @@ public:
 
     // The native signals' work, public for their callbacks only.
     void OnInput();
-    void OnInputReachedPage() { m_inputReachedPage = true; }
     void OnKey(unsigned keycode, bool pressed);
     void OnFocusOut() { m_keysDown.clear(); }
     void OnCommitted();
@@ -54,13 +52,11 @@ private:
     bool HasDownloadGrant(const std::string& uri) const;
 
     WebKitWebView* m_view;
-    WebKitUserContentManager* m_content = nullptr;  // where the page's document reports input
     CUserGestures m_gestures;
     std::set<unsigned> m_keysDown;      // held keys repeat; only their first press is an input
     std::string m_downloadGrant;        // the address a click's navigation may download
     CUserGestures::Clock::time_point m_downloadGrantTime;
     std::set<std::string> m_downloads;  // admitted by their response, not started yet
     bool m_dialogShown = false;         // by the page now shown
-    bool m_inputReachedPage = false;    // the latest input went to the page itself, not a frame
     unsigned m_unresponsiveTimer = 0;   // GLib source ending a hung web process, while one runs
 };

@@ -61,8 +61,8 @@ def pages(ko, en):
         "/en/us-only/": ("en", "US only", "<p>This page exists in the US edition only.</p>"),
         "/ko/search/": ("ko", "검색", "<p>검색 결과</p>"),
         "/en/search/": ("en", "Search", "<p>Search results</p>"),
-        "/ko/frames/": ("ko", "프레임", f'<iframe id="inner" src="{k}frame-inner/" width="400" height="300"></iframe>'),
-        "/en/frames/": ("en", "Frames", f'<iframe id="inner" src="{e}frame-inner/" width="400" height="300"></iframe>'),
+        "/ko/frames/": ("ko", "프레임", f'<iframe id="inner" src="{k}frame-inner/" width="400" height="120"></iframe>'),
+        "/en/frames/": ("en", "Frames", f'<iframe id="inner" src="{e}frame-inner/" width="400" height="120"></iframe>'),
         "/ko/frame-inner/": ("ko", "안쪽 프레임", "<p>안쪽</p>"),
         "/en/frame-inner/": ("en", "Inner frame", "<p>inner</p>"),
         "/ko/delay/": ("ko", "잠시 후 이동", f"<script>setTimeout(() => location.href = '{k}news/', 1000)</script>"),
@@ -78,8 +78,7 @@ def pages(ko, en):
                                  "<script>addEventListener('load', () => setTimeout(() => "
                                  "location.href = 'mailto:spam@example.org', 200))</script><p>저절로</p>"),
         "/en/popups/": ("en", "New windows", popups()),
-        **{f"/ko/hostile/{name}/": ("ko", title, body.replace("ENGLISH_HOST", en))
-           for name, (title, body) in HOSTILE.items()},
+        **{f"/ko/hostile/{name}/": ("ko", title, body) for name, (title, body) in HOSTILE.items()},
     }
 
 
@@ -176,12 +175,6 @@ fetch('/beacon?sticky=asked'); }, 6000));</script>"""),
     "keys": ("키", """<p id="text">키</p><script>let n = 0;
 addEventListener('keydown', () => { window.open('https://example.org/key-' + ++n); fetch('/beacon?key=' + n); });
 </script>"""),
-    # A frame, of this site and of the other edition's, whose button sends the page itself to a
-    # program's own address.
-    "frame-top": ("프레임 위", """<iframe id="same" src="/ko/hostile/frame-top-inner/" width="400" height="300"></iframe>
-<iframe id="other" src="https://ENGLISH_HOST/ko/hostile/frame-top-inner/" width="400" height="300"></iframe>"""),
-    "frame-top-inner": ("안쪽", """<button id="b" style="width:360px;height:200px"
-onclick="top.location.href = 'orvante-test:from-frame'">안쪽</button>"""),
     # Alerts for ever, and a script that never ends.
     "alert-flood": ("알림 폭주", """<script>addEventListener('load', () => setTimeout(() => { for (;;) alert(1); }, 300));</script>"""),
     "spin": ("멈춤", """<script>addEventListener('load', () => setTimeout(() => { for (;;) {} }, 300));</script>"""),

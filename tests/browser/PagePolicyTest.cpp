@@ -348,28 +348,4 @@ TEST_F(PagePolicyTest, APageGetsOneBoxPerInputOfTheUsers)
     g_signal_handler_disconnect(native, counter);
 }
 
-// A frame's button that sends the page itself to another program's address asks nothing, from a
-// frame of the same site or of another; the page's own link still asks.
-TEST_F(PagePolicyTest, AClickInAFrameNeverAsksToOpenAnotherProgram)
-{
-    SKIP_WITHOUT_STAND_IN_SITE();
-    FakeLauncher launcher;
-    CORVANTEView& view = ViewOnPage(kHostile + L"frame-top/");
-    MessageBoxWatcher boxes(wxID_YES);
-    for (const char* frame : {"same", "other"}) {
-        SCOPED_TRACE(frame);
-        const int before = StandInSite::RequestCount();
-        Click(ElementCentre(view, frame));
-        PumpEvents(1500ms);
-        EXPECT_TRUE(boxes.Texts().empty());
-        EXPECT_EQ(StandInSite::RequestCount(), before);
-    }
-    EXPECT_EQ(launcher.Opened().size(), 0u);
-    EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), kHostile + L"frame-top/");
-
-    ASSERT_TRUE(ClickLinkTo(view, "orvante-test:from-page"));
-    EXPECT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 5s));
-    EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }, 5s));
-}
-
 }  // namespace
