@@ -88,9 +88,13 @@ TEST(UserGestures, EachInputAllowsEachKindOnceForALimitedTime)
 {
     using Use = CUserGestures::Use;
     struct Step {
+        Step(std::chrono::milliseconds time, std::optional<Use> use = std::nullopt, bool allowed = false)
+            : at(time), take(use), granted(allowed)
+        {
+        }
         std::chrono::milliseconds at;
         std::optional<Use> take;  // an input when empty
-        bool granted = false;
+        bool granted;
     };
     const struct {
         const char* name;
