@@ -23,6 +23,7 @@ struct Transfer {
     std::string target;   // the file the user chose
     std::string partial;  // the hidden file receiving the data, once there is one
     bool failed = false;
+    wxString failure;                       // why it failed, for the user; empty when cancelled
     CDownloadProgress* progress = nullptr;  // shown while the data flows
 };
 
@@ -53,14 +54,16 @@ void OnFailed(WebKitDownload*, GError* error, gpointer data)
 {
     auto* transfer = static_cast<Transfer*>(data);
     transfer->failed = true;
-    const bool cancelled = g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER);
+    if (!g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER))
+        transfer->failure = ReasonOf(error);
     CloseProgress(*transfer);
     if (!transfer->partial.empty())
         std::remove(transfer->partial.c_str());
-    // Told once the transfer had somewhere to go; the user's own Cancel needs no word.
-    if (!cancelled && !transfer->target.empty()) {
+    // Told once the transfer had somewhere to go (else when the save dialog closes); the user's
+    // own Cancel needs no word.
+    if (!transfer->failure.empty() && !transfer->target.empty()) {
         const std::string target = transfer->target;
-        const wxString reason = ReasonOf(error);
+        const wxString reason = transfer->failure;
         wxTheApp->CallAfter([target, reason] { ReportFailure(target, reason); });
     }
 }
@@ -117,8 +120,8 @@ void AskForDestination(WebKitDownload* download, Transfer& transfer, const std::
     asking = false;
     // The server may have dropped the connection while the dialog was open.
     if (transfer.failed) {
-        if (accepted)
-            ReportFailure(dialog.GetPath().utf8_string(), wxString::FromUTF8("서버와의 연결이 끊겼습니다."));
+        if (accepted && !transfer.failure.empty())
+            ReportFailure(dialog.GetPath().utf8_string(), transfer.failure);
         return;
     }
     if (accepted)

@@ -270,8 +270,8 @@ bool CPagePolicy::AllowScriptDialog()
 }
 
 // A page that keeps its web process from answering (a script that never ends) would hold the tab
-// for good, and every address sent to it would go nowhere. After a while it is ended, and the
-// tab shows the notice of a stopped page, from which it can be reloaded.
+// for good, and every address sent to it would go nowhere. After a while it is ended; the view
+// then goes where it was sent meanwhile, or shows the notice of a stopped page.
 void CPagePolicy::OnResponsiveChanged(bool responsive)
 {
     if (responsive) {
