@@ -117,6 +117,10 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
 
     Bind(wxEVT_CLOSE_WINDOW, &CMDIFrameWndEx::OnClose, this);
     Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdleTooltips, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        PlaceBeforeMapping();
+    });
     // A command that nothing on the route carries out is shown disabled, on menus and toolbar
     // alike. These are carried out by the active view alone, which enables them itself; with no
     // view they reach the frame. Undo is carried out by nothing.
@@ -256,12 +260,25 @@ void CMDIFrameWndEx::OnClose(wxCloseEvent& event)
 
 bool CMDIFrameWndEx::Show(bool show)
 {
-    const wxPoint placed = GetPosition();
     const bool changed = wxDocParentFrameAny<wxAuiMDIParentFrame>::Show(show);
-    // Asked again once mapped: the window manager handles the request after its placement.
-    if (show && changed && !IsMaximized())
-        gtk_window_move(GTK_WINDOW(GetHandle()), placed.x, placed.y);
+    if (show && changed)
+        PlaceBeforeMapping();
     return changed;
+}
+
+// The toolkit realizes the window at 0,0 in a size of 2x1 and maps it only once the window
+// manager has told the frame's extents, right after a last size event. The window manager
+// places a window where it is when mapped, and gives a maximised one back that size when the
+// user restores it.
+void CMDIFrameWndEx::PlaceBeforeMapping()
+{
+    GdkWindow* window = gtk_widget_get_window(GetHandle());
+    if (window == nullptr || gdk_window_is_visible(window))
+        return;
+    int width = 0, height = 0;
+    gtk_window_get_size(GTK_WINDOW(GetHandle()), &width, &height);
+    const wxPoint placed = GetPosition();
+    gdk_window_move_resize(window, placed.x, placed.y, width, height);
 }
 
 void CMDIFrameWndEx::SaveWorkspace()

@@ -47,8 +47,8 @@ public:
 
     wxAuiManager& GetBandManager() { return m_bands; }
 
-    /// Shows the frame where the workspace put it: the window manager's own placement of a new
-    /// window is overruled, as it may leave part of the frame off screen.
+    /// Shows the frame where the workspace put it, in its size, so that the window manager maps
+    /// it there rather than placing it itself.
     bool Show(bool show = true) override;
 
 protected:
@@ -58,6 +58,7 @@ protected:
 private:
     void SaveWorkspace();
     void LoadWorkspace();
+    void PlaceBeforeMapping();
     void OnClose(wxCloseEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnIdleTooltips(wxIdleEvent& event);

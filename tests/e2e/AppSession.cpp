@@ -195,17 +195,18 @@ bool AppSession::WaitForActiveWindowTitle(const std::string& title, std::chrono:
 AppSession::Geometry AppSession::ActiveWindowGeometry()
 {
     Geometry g;
-    std::istringstream lines(Output("xdotool getactivewindow getwindowgeometry --shell"));
+    // xdotool's own geometry counts the window manager's frame offset twice; xwininfo's does not.
+    std::istringstream lines(Output("xwininfo -id \"$(xdotool getactivewindow)\" 2>/dev/null"));
     for (std::string line; std::getline(lines, line);) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos)
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos)
             continue;
-        const std::string key = line.substr(0, equals);
-        const int value = std::atoi(line.c_str() + equals + 1);
-        if (key == "X") g.x = value;
-        if (key == "Y") g.y = value;
-        if (key == "WIDTH") g.width = value;
-        if (key == "HEIGHT") g.height = value;
+        const std::string key = line.substr(0, colon);
+        const int value = std::atoi(line.c_str() + colon + 1);
+        if (key == "  Absolute upper-left X") g.x = value;
+        if (key == "  Absolute upper-left Y") g.y = value;
+        if (key == "  Width") g.width = value;
+        if (key == "  Height") g.height = value;
     }
     return g;
 }

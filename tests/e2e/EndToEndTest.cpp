@@ -362,6 +362,66 @@ bool IsLink(const std::string& path)
     return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
+// The window manager is told where the window goes before it maps it: a first start opens in the
+// middle of the screen, every later one where the last run's window was, maximised if it was.
+TEST_F(EndToEnd, TheWindowOpensWhereTheLastRunLeftIt)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const auto run = [this](const std::function<void()>& arrange) {
+        const std::size_t before = Requests().size();
+        EXPECT_TRUE(Start());
+        EXPECT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
+        EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+        const Geometry opened = ActiveWindowGeometry();
+        arrange();
+        Keys({"alt+f", "x"});
+        EXPECT_EQ(WaitForExit(), 0);
+        return opened;
+    };
+    const auto same = [](const Geometry& a, const Geometry& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    const auto text = [](const Geometry& g) {
+        return std::to_string(g.width) + "x" + std::to_string(g.height) + "+" + std::to_string(g.x) + "+" +
+               std::to_string(g.y);
+    };
+    const auto waitForGeometry = [&](const std::function<bool(const Geometry&)>& wanted) {
+        for (int i = 0; i < 100 && !wanted(ActiveWindowGeometry()); ++i)
+            std::this_thread::sleep_for(50ms);
+        return ActiveWindowGeometry();
+    };
+    const auto doubleClickTitle = [](const Geometry& g) {
+        std::system(("xdotool mousemove " + std::to_string(g.x + g.width / 2) + " " + std::to_string(g.y - 8) +
+                     " click --repeat 2 --delay 80 1")
+                        .c_str());
+    };
+    const Geometry screen = ScreenGeometry();
+
+    Geometry moved;
+    const Geometry first = run([&] {
+        std::system("xdotool getactivewindow windowsize 760 520 windowmove 240 160");
+        moved = waitForGeometry([](const Geometry& g) { return g.width == 760 && g.height == 520 && g.x > 200; });
+    });
+    EXPECT_NEAR(first.x + first.width / 2, screen.width / 2, 20) << text(first);
+    EXPECT_NEAR(first.y + first.height / 2, screen.height / 2, 40) << text(first);
+
+    Geometry maximised;
+    const Geometry second = run([&] {
+        doubleClickTitle(ActiveWindowGeometry());
+        maximised = waitForGeometry([&](const Geometry& g) { return g.width > screen.width - 20; });
+    });
+    EXPECT_TRUE(same(second, moved)) << text(second) << " after closing at " << text(moved);
+    EXPECT_GT(maximised.width, screen.width - 20) << text(maximised);
+
+    Geometry restored;
+    const Geometry third = run([&] {
+        doubleClickTitle(ActiveWindowGeometry());
+        restored = waitForGeometry([](const Geometry& g) { return g.width == 760; });
+    });
+    EXPECT_TRUE(same(third, maximised)) << text(third) << " after closing at " << text(maximised);
+    EXPECT_TRUE(same(restored, moved)) << text(restored) << " unmaximised, was " << text(moved);
+}
+
 // Where the profile is kept, dotfile managers put a link; where a file cannot be taken as a
 // profile, the run starts on defaults, says why and leaves it as it is. Each run ends with
 // File > Exit, after which the profile's folder holds the profile alone.
