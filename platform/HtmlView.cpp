@@ -31,6 +31,24 @@ CEditingCommandState::Command EditCommandOf(int id)
     }
 }
 
+// Without a GPU, WebKit keeps the page's last frame in shared memory and paints a partial redraw
+// of it into the vertically mirrored rectangle, so the part of the page a closing menu uncovers
+// stays blank. A full redraw is painted right: a partial one asks for it, once, in case the
+// view's parent keeps every redraw partial.
+gboolean RedrawPartialDrawsWhole(GtkWidget* view, cairo_t* cr, gpointer)
+{
+    static const GQuark asked = g_quark_from_static_string("orvante-whole-redraw-asked");
+    GdkRectangle clip;
+    const bool partial = gdk_cairo_get_clip_rectangle(cr, &clip) &&
+                         (clip.x > 0 || clip.y > 0 || clip.x + clip.width < gtk_widget_get_allocated_width(view) ||
+                          clip.y + clip.height < gtk_widget_get_allocated_height(view));
+    const bool wasAsked = g_object_get_qdata(G_OBJECT(view), asked) != nullptr;
+    g_object_set_qdata(G_OBJECT(view), asked, GINT_TO_POINTER(partial && !wasAsked));
+    if (partial && !wasAsked)
+        gtk_widget_queue_draw(view);
+    return FALSE;
+}
+
 using StatusSink = std::function<void(const wxString&)>;
 
 using CrashSink = std::function<void(WebKitWebProcessTerminationReason)>;
@@ -145,6 +163,7 @@ void CHtmlView::ConnectNativeSignals()
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
     CPagePolicy::Attach(native);
     ShowKoreanErrorPages(native);
+    g_signal_connect(native, "draw", G_CALLBACK(RedrawPartialDrawsWhole), nullptr);
     auto* crashed = new CrashSink([this](WebKitWebProcessTerminationReason reason) { OnWebProcessGone(reason); });
     g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
                           [](gpointer data, GClosure*) { delete static_cast<CrashSink*>(data); }, GConnectFlags(0));

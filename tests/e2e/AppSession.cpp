@@ -28,20 +28,6 @@ std::string Narrow(const wchar_t* text)
     return out;
 }
 
-std::string Output(const std::string& command)
-{
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            text.append(buffer, n);
-        pclose(pipe);
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
-}
-
 template <class Predicate>
 bool WaitFor(Predicate done, std::chrono::milliseconds timeout)
 {
@@ -55,6 +41,20 @@ bool WaitFor(Predicate done, std::chrono::milliseconds timeout)
 }
 
 }  // namespace
+
+std::string AppSession::Output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
 
 std::string AppSession::Contents(const std::string& path)
 {

@@ -59,6 +59,8 @@ protected:
     /// Follows the `n`-th link of the page that has the keyboard.
     static void FollowLink(int n);
 
+    /// What `command`, run by the shell, writes on standard output, without the last line break.
+    static std::string Output(const std::string& command);
     /// The bytes of the file at `path`; empty when it cannot be read.
     static std::string Contents(const std::string& path);
 

@@ -422,6 +422,63 @@ TEST_F(EndToEnd, TheWindowOpensWhereTheLastRunLeftIt)
     EXPECT_TRUE(same(restored, moved)) << text(restored) << " unmaximised, was " << text(moved);
 }
 
+// Every menu and popup of the program's own, closed over the page, leaves the page as it was:
+// compared pixel by pixel, the page area before it opened and after it closed. The screenshots
+// stay in build/screenshots to be looked at.
+TEST_F(EndToEnd, APageRepaintsWhereAMenuWas)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    StartAndArm();
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    const Geometry window = ActiveWindowGeometry();
+    const auto move = [&](int x, int y) {
+        return "xdotool mousemove " + std::to_string(window.x + x) + " " + std::to_string(window.y + y);
+    };
+    // Out of the way of the menus and of every tooltip: over the window's title bar.
+    const std::string rest = move(window.width / 2, -8);
+    const struct {
+        const char* name;
+        std::vector<std::string> open, close;
+    } cases[] = {
+        {"file-menu-by-keys", {"xdotool key alt+f"}, {"xdotool key Escape Escape"}},
+        {"view-menu-by-click", {move(140, 12) + " click 1"}, {"xdotool key Escape", rest}},
+        {"menus-walked", {"xdotool key alt+f", "xdotool key Right", "xdotool key Right", "xdotool key Left"},
+         {"xdotool key Escape Escape"}},
+        {"tab-list", {move(window.width - 10, 73) + " click 1"}, {"xdotool key Escape", rest}},
+        {"page-context-menu", {move(window.width / 2, window.height / 3) + " click 3"}, {"xdotool key Escape", rest}},
+    };
+    // The page below the tabs, above the status bar.
+    const std::string crop = std::to_string(window.width) + "x" + std::to_string(window.height - 130) + "+" +
+                             std::to_string(window.x) + "+" + std::to_string(window.y + 90);
+    const std::string folder = ORVANTE_SCREENSHOT_DIR;
+    std::system(("mkdir -p '" + folder + "'").c_str());
+    const auto shoot = [&](const std::string& name) {
+        const std::string path = folder + "/" + name + ".png";
+        std::system(("import -window root -crop " + crop + " +repage '" + path + "'").c_str());
+        return path;
+    };
+    std::system(rest.c_str());
+    std::this_thread::sleep_for(500ms);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = shoot(std::string("repaint-") + c.name + "-before");
+        for (const std::string& step : c.open) {
+            std::system(step.c_str());
+            std::this_thread::sleep_for(400ms);
+        }
+        const std::string open = shoot(std::string("repaint-") + c.name + "-open");
+        for (const std::string& step : c.close)
+            std::system(step.c_str());
+        std::this_thread::sleep_for(800ms);
+        const std::string after = shoot(std::string("repaint-") + c.name + "-after");
+        const auto differing = [](const std::string& a, const std::string& b) {
+            return std::atoi(Output("compare -metric AE '" + a + "' '" + b + "' null: 2>&1").c_str());
+        };
+        EXPECT_GT(differing(before, open), 100) << "the menu did not show over the page";
+        EXPECT_EQ(differing(before, after), 0) << "pixels of the page that changed where the menu was";
+    }
+}
+
 // Where the profile is kept, dotfile managers put a link; where a file cannot be taken as a
 // profile, the run starts on defaults, says why and leaves it as it is. Each run ends with
 // File > Exit, after which the profile's folder holds the profile alone.
