@@ -422,7 +422,7 @@ TEST_F(EndToEnd, TheWindowOpensWhereTheLastRunLeftIt)
     EXPECT_TRUE(same(restored, moved)) << text(restored) << " unmaximised, was " << text(moved);
 }
 
-// Every menu and popup of the program's own, closed over the page, leaves the page as it was:
+// Every menu, popup and dialog, closed over the page, leaves the page as it was:
 // compared pixel by pixel, the page area before it opened and after it closed. The screenshots
 // stay in build/screenshots to be looked at.
 TEST_F(EndToEnd, APageRepaintsWhereAMenuWas)
@@ -446,6 +446,7 @@ TEST_F(EndToEnd, APageRepaintsWhereAMenuWas)
          {"xdotool key Escape Escape"}},
         {"tab-list", {move(window.width - 10, 73) + " click 1"}, {"xdotool key Escape", rest}},
         {"page-context-menu", {move(window.width / 2, window.height / 3) + " click 3"}, {"xdotool key Escape", rest}},
+        {"about-box", {"xdotool key alt+h a"}, {"xdotool key Escape"}},
     };
     // The page below the tabs, above the status bar.
     const std::string crop = std::to_string(window.width) + "x" + std::to_string(window.height - 130) + "+" +
