@@ -4,6 +4,8 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,29 @@ std::vector<wxPoint> Outline(TabShape shape, const wxRect& tab, int slant)
 }
 
 wxColour Lighter(const wxColour& colour, int percent) { return colour.ChangeLightness(100 + percent); }
+
+// WCAG 2's contrast ratio of two colours, from 1 to 21.
+double Contrast(const wxColour& a, const wxColour& b)
+{
+    const auto luminance = [](const wxColour& c) {
+        const auto channel = [](unsigned char value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
+    };
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The look's text colour where it reads on `fill`, else black or white, whichever reads better:
+// a tab lit as the active one, or a mid-grey one, can leave a light look's text faint.
+wxColour TextOn(const wxColour& fill, const wxColour& text)
+{
+    if (Contrast(text, fill) >= 4.5)
+        return text;
+    return Contrast(*wxBLACK, fill) >= Contrast(*wxWHITE, fill) ? *wxBLACK : *wxWHITE;
+}
 
 int PositionOf(wxWindow* tabs, const wxAuiNotebookPage& page)
 {
@@ -121,7 +146,8 @@ void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, co
     }
 
     dc.SetFont(page.active ? m_selectedFont : m_normalFont);
-    dc.SetTextForeground(m_palette.text);
+    const wxColour text = TextOn(colour, m_palette.text);
+    dc.SetTextForeground(text);
     const int textX = tab.x + slant + kPadding;
     dc.DrawText(page.caption, textX, tab.y + (tab.height - dc.GetCharHeight()) / 2);
 
@@ -131,7 +157,7 @@ void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, co
         const int rightSlant = m_palette.shape == TabShape::Trapezoid ? slant : 0;
         const wxRect box(tab.GetRight() - rightSlant - kPadding / 2 - kCloseSize, tab.y + (tab.height - kCloseSize) / 2,
                          kCloseSize, kCloseSize);
-        DrawCloseButton(dc, box, m_palette.text, closeButtonState);
+        DrawCloseButton(dc, box, text, closeButtonState);
         *outButtonRect = box;
     }
     *outTabRect = tab;

@@ -349,6 +349,33 @@ TEST_F(LookTest, EveryMenuLookKeepsTheStatusAndDialogBarTextReadable)
     }
 }
 
+// The captions of the active tab and of the other one, each on its own tab's colour.
+TEST_F(LookTest, EveryMenuLookKeepsTheTabCaptionsReadable)
+{
+    for (const int look : kMenuLooks) {
+        Choose(look);
+        const wxImage screen = Screen(wxString::Format("look-tabs-%d", look));
+        ASSERT_TRUE(screen.IsOk());
+        int measured = 0;
+        for (wxWindow* child : m_frame->GetNotebook()->GetChildren()) {
+            auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child);
+            if (tabs == nullptr || !tabs->IsShown())
+                continue;
+            for (std::size_t i = 0; i < tabs->GetPageCount(); ++i) {
+                const wxAuiNotebookPage& page = tabs->GetPage(i);
+                // Inside the outline, clear of a slanted edge and of the lit line along the top.
+                const wxRect tab(tabs->ClientToScreen(page.rect.GetPosition()), page.rect.GetSize());
+                const wxRect inside(tab.x + tab.height / 2 + 2, tab.y + 6, tab.width - tab.height / 2 - 6, tab.height - 9);
+                const TextOnBar text = MeasureText(screen, inside);
+                EXPECT_GE(text.contrast, 4.5) << "tab " << i << (page.active ? " (active)" : "") << " of look " << look
+                                              << ": " << Html(text.text) << " on " << Html(text.background);
+                ++measured;
+            }
+        }
+        EXPECT_EQ(measured, 2) << look;
+    }
+}
+
 // Leaves build/screenshots/look-toolbar-*.png to be looked at.
 TEST_F(LookTest, EveryMenuLookShowsItsOwnBarColourAroundTheToolbarIcons)
 {
