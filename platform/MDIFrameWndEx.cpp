@@ -69,6 +69,24 @@ void PaintBar(wxWindow& bar, const LookColours& look)
         control->SetForegroundColour(look.barText);
 }
 
+// The status bar's size grip is the toolkit's own, drawn with the window's style and a grip
+// class: without the look's colours there, it stays a light square on a dark look.
+void PaintSizeGrip(wxWindow& frame, const LookColours& look)
+{
+    static const GQuark key = g_quark_from_static_string("orvante-size-grip-style");
+    GObject* window = G_OBJECT(frame.GetHandle());
+    auto* provider = static_cast<GtkCssProvider*>(g_object_get_qdata(window, key));
+    if (provider == nullptr) {
+        provider = gtk_css_provider_new();
+        gtk_style_context_add_provider(gtk_widget_get_style_context(frame.GetHandle()), GTK_STYLE_PROVIDER(provider),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_set_qdata_full(window, key, provider, g_object_unref);
+    }
+    const wxString css = "window.grip { background: " + look.barFace.GetAsString(wxC2S_HTML_SYNTAX) +
+                         "; color: " + look.barText.GetAsString(wxC2S_HTML_SYNTAX) + "; }";
+    gtk_css_provider_load_from_data(provider, css.utf8_str(), -1, nullptr);
+}
+
 void RepaintAll(wxWindow& window)
 {
     window.Refresh();
@@ -162,6 +180,7 @@ void CMDIFrameWndEx::ApplyLook(const LookColours& look)
     }
     if (GetStatusBar() != nullptr)
         PaintBar(*GetStatusBar(), look);
+    PaintSizeGrip(*this, look);
     m_bands.Update();
     RepaintAll(*this);
     Update();

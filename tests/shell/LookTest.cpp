@@ -325,7 +325,7 @@ TEST_F(LookTest, TheUnlistedCommandsInstallOffice2007UnchangedAndWindows7)
 }
 
 // Leaves build/screenshots/look-bars-*.png to be looked at.
-TEST_F(LookTest, EveryMenuLookKeepsTheStatusAndDialogBarTextReadable)
+TEST_F(LookTest, EveryMenuLookKeepsTheStatusAndDialogBarTextReadableAndTheirFaceWhole)
 {
     for (const int look : kMenuLooks) {
         Choose(look);
@@ -346,6 +346,10 @@ TEST_F(LookTest, EveryMenuLookKeepsTheStatusAndDialogBarTextReadable)
             EXPECT_EQ(Html(text.background), Html(colours.barFace)) << bar << " of look " << look;
             EXPECT_EQ(Html(text.text), Html(colours.barText)) << bar << " of look " << look;
         }
+        // The size grip in the status bar's corner sits on the bar's own face.
+        const wxRect status = m_frame->GetStatusBar()->GetScreenRect();
+        const wxRect grip(status.GetRight() - status.height + 1, status.y, status.height, status.height);
+        EXPECT_EQ(Html(MeasureText(screen, grip).background), Html(colours.barFace)) << "size grip of look " << look;
     }
 }
 
