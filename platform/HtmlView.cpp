@@ -1,6 +1,7 @@
 #include "platform/HtmlView.h"
 
 #include "platform/AppMessageBox.h"
+#include "platform/ContextMenuLabels.h"
 #include "platform/Document.h"
 #include "platform/DownloadPrompt.h"
 #include "platform/ErrorPage.h"
@@ -163,6 +164,7 @@ void CHtmlView::ConnectNativeSignals()
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
     CPagePolicy::Attach(native);
     ShowKoreanErrorPages(native);
+    ShowKoreanContextMenus(native);
     g_signal_connect(native, "draw", G_CALLBACK(RedrawPartialDrawsWhole), nullptr);
     auto* crashed = new CrashSink([this](WebKitWebProcessTerminationReason reason) { OnWebProcessGone(reason); });
     g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,

@@ -58,6 +58,7 @@ def pages(ko, en):
         "/ko/news/": ("ko", "오르반테 소식", f'<a id="back" href="{k}game/">게임</a><p>새 소식</p>'),
         "/en/news/": ("en", "Orvante News", f'<a id="back" href="{e}game/">Game</a><p>Latest news</p>'),
         "/ko/only-kr/": ("ko", "한국 전용", "<p>한국어판에만 있는 쪽입니다.</p>"),
+        "/ko/form/": ("ko", "입력", '<p><textarea id="field" rows="3" cols="30">입력한 글자</textarea></p>'),
         "/en/us-only/": ("en", "US only", "<p>This page exists in the US edition only.</p>"),
         "/ko/search/": ("ko", "검색", "<p>검색 결과</p>"),
         "/en/search/": ("en", "Search", "<p>Search results</p>"),

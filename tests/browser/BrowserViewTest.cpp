@@ -10,6 +10,7 @@
 #include "pairing/SiteHosts.h"
 #include "res/Resource.h"
 
+#include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/ffile.h>
@@ -21,6 +22,7 @@
 #include <wx/utils.h>
 #include <wx/webview.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -103,6 +105,78 @@ TEST_F(BrowserViewTest, TheContextMenusNewWindowItemKeepsTheProcessAlive)
     EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }, std::chrono::seconds(5)));
     ASSERT_EQ(launcher.Opened().size(), 1u);
     EXPECT_EQ(launcher.Opened()[0], kKoreanRoot + L"news/");
+}
+
+// The labels of the menus popped up now, read off their GTK menus; empty while none shows.
+std::vector<wxString> ShownMenuLabels()
+{
+    std::vector<wxString> labels;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* window = windows; window != nullptr; window = window->next) {
+        auto* popup = GTK_WIDGET(window->data);
+        if (!gtk_widget_get_visible(popup) || gtk_window_get_window_type(GTK_WINDOW(popup)) != GTK_WINDOW_POPUP)
+            continue;
+        GtkWidget* menu = gtk_bin_get_child(GTK_BIN(popup));
+        if (menu == nullptr || !GTK_IS_MENU(menu))
+            continue;
+        GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+        for (GList* item = items; item != nullptr; item = item->next)
+            if (GTK_IS_MENU_ITEM(item->data) && !GTK_IS_SEPARATOR_MENU_ITEM(item->data) &&
+                gtk_widget_get_visible(GTK_WIDGET(item->data)))
+                if (const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(item->data)))
+                    labels.push_back(wxString::FromUTF8(label));
+        g_list_free(items);
+    }
+    g_list_free(windows);
+    return labels;
+}
+
+bool HasHangul(const wxString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](wxUniChar c) { return c >= 0xAC00 && c <= 0xD7A3; });
+}
+
+// Whatever a right click lands on, its menu reads in Korean: WebKit's own Korean catalogue
+// leaves some items in English (Back, Forward, Stop, Cut, Paste, Select All...).
+TEST_F(BrowserViewTest, TheContextMenuReadsInKoreanWhereverItOpens)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& game = ViewOnPage(GetStartPage(SiteEdition::Korean));
+    CORVANTEView& form = ViewOnPage(kKoreanRoot + L"form/");
+    const auto activate = [&](CORVANTEView& view) {
+        m_manager->ActivateView(&view);
+        view.GetFrame()->Raise();
+        auto* child = dynamic_cast<wxAuiMDIChildFrame*>(view.GetFrame());
+        if (child != nullptr)
+            child->Activate();
+        PumpEvents(std::chrono::milliseconds(300));
+    };
+    const struct {
+        const char* name;
+        CORVANTEView& view;
+        const char* element;
+        const char* select;  // a script run first
+    } cases[] = {
+        {"the page", game, "text", "window.getSelection().removeAllRanges(); 'ok'"},
+        {"a link", game, "news", "'ok'"},
+        {"selected text", game, "text", "window.getSelection().selectAllChildren(document.getElementById('text')); 'ok'"},
+        {"a text field", form, "field", "document.getElementById('field').select(); 'ok'"},
+    };
+    wxUIActionSimulator input;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        activate(c.view);
+        ASSERT_TRUE(c.view.GetBrowser()->RunScript(c.select));
+        Click(ElementCentre(c.view, c.element), wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(WaitUntil([] { return !ShownMenuLabels().empty(); }, std::chrono::seconds(5)));
+        PumpEvents(std::chrono::milliseconds(200));
+        const std::vector<wxString> labels = ShownMenuLabels();
+        EXPECT_GE(labels.size(), 2u);
+        for (const wxString& label : labels)
+            EXPECT_TRUE(HasHangul(label)) << label.utf8_string();
+        input.Char(WXK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([] { return ShownMenuLabels().empty(); }, std::chrono::seconds(5)));
+    }
 }
 
 TEST_F(BrowserViewTest, CopyIsEnabledOnlyWithASelection)
