@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MDIChildWndEx.h"
+#include "docview/MDIChildWndEx.h"
 
 /// The window of one document: a tab of the main frame holding exactly one view. It handles
 /// no command of its own.

@@ -1,7 +1,7 @@
 #include "browser/DocumentPairingHost.h"
 
 #include "browser/ORVANTEView.h"
-#include "platform/DocManager.h"
+#include "docview/DocManager.h"
 #include "res/Resource.h"
 
 #include <wx/app.h>
@@ -16,8 +16,6 @@ std::vector<wxDocument*> Documents()
 }
 
 }  // namespace
-
-std::size_t CDocumentPairingHost::GetDocumentCount() const { return Documents().size(); }
 
 IPairedView* CDocumentPairingHost::GetFirstView(std::size_t index) const
 {

@@ -7,7 +7,6 @@
 /// frame. Without a document manager there are no documents.
 class CDocumentPairingHost : public IPairingHost {
 public:
-    std::size_t GetDocumentCount() const override;
     IPairedView* GetFirstView(std::size_t index) const override;
     void SendNewCommand() override;
 };

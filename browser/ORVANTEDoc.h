@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Document.h"
+#include "docview/Document.h"
 
 /// The one document type. It holds nothing: its view does the work, and saving it writes an
 /// empty file.

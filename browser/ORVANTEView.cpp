@@ -10,7 +10,8 @@ void CORVANTEView::OnInitialUpdate()
 {
     CHtmlView::OnInitialUpdate();
     PutAddressBar(true);
-    const SiteEdition edition = TheEditionPairing().TakeNextViewEdition();
+    m_pairing = &TheEditionPairing();
+    const SiteEdition edition = m_pairing->TakeNextViewEdition();
     m_bKoreanEdition = edition == SiteEdition::Korean ? 1 : 0;
     if (auto* doc = dynamic_cast<CORVANTEDoc*>(GetDocument()))
         doc->SetTitle(GetEditionTitle(edition));
@@ -19,7 +20,7 @@ void CORVANTEView::OnInitialUpdate()
 
 void CORVANTEView::OnNavigateComplete2(const wxString& url)
 {
-    if (TheEditionPairing().MirrorNavigation(*this, url.ToStdWstring()) == MirrorOutcome::Echo)
+    if (m_pairing != nullptr && m_pairing->MirrorNavigation(*this, url.ToStdWstring()) == MirrorOutcome::Echo)
         CHtmlView::OnNavigateComplete2(url);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "pairing/IPairedView.h"
-#include "platform/HtmlView.h"
+#include "web/HtmlView.h"
 
 #include <cstdint>
+
+class CEditionPairing;
 
 /// The browser view of one edition. The first view ever takes the Korean edition, every
 /// later one the English edition; the view titles its document after the edition, opens the
@@ -20,5 +22,7 @@ public:
     std::int32_t m_bKoreanEdition = 1;
 
 private:
+    CEditionPairing* m_pairing = nullptr;  // the program's pairing state, from the initial update on
+
     wxDECLARE_DYNAMIC_CLASS(CORVANTEView);
 };

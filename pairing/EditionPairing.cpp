@@ -62,8 +62,5 @@ IPairedView* CEditionPairing::FindMirrorTarget(SiteEdition edition) const
 {
     // Positional on purpose: the Korean view mirrors into the second document, every English
     // view into the first, whatever editions those documents show now.
-    const std::size_t index = edition == SiteEdition::Korean ? 1 : 0;
-    if (index >= m_host.GetDocumentCount())
-        return nullptr;
-    return m_host.GetFirstView(index);
+    return m_host.GetFirstView(edition == SiteEdition::Korean ? 1 : 0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ResourceDialog.h"
+#include "resources/ResourceDialog.h"
 
 /// The About box: the application icon, name and version, and one button.
 class CAboutDlg : public CResourceDialog {

@@ -1,6 +1,6 @@
 // The program's entry point. Help and version are answered before any display is needed; the
 // exit status is 0 when the requested command succeeded and 1 when start-up failed.
-#include "platform/CommandLineInfo.h"
+#include "desktop/CommandLineInfo.h"
 #include "shell/ORVANTEApp.h"
 
 #include <gdk/gdk.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MDIFrameWndEx.h"
+#include "docview/MDIFrameWndEx.h"
 
 #include <wx/timer.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browser/IPairingApp.h"
-#include "platform/CommandLineInfo.h"
+#include "desktop/CommandLineInfo.h"
 #include "shell/ILookApp.h"
 
 #include <wx/app.h>

@@ -7,8 +7,8 @@
 #include "browser/ChildFrame.h"
 #include "browser/ORVANTEDoc.h"
 #include "browser/ORVANTEView.h"
-#include "platform/MultiDocTemplate.h"
-#include "platform/ResourceLoader.h"
+#include "docview/MultiDocTemplate.h"
+#include "resources/ResourceLoader.h"
 #include "res/Resource.h"
 
 #include <wx/uri.h>

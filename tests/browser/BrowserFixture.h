@@ -2,7 +2,7 @@
 
 #include "browser/DocumentPairingHost.h"
 #include "pairing/EditionPairing.h"
-#include "platform/DocManager.h"
+#include "docview/DocManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "browser/ORVANTEView.h"
 #include "pairing/SiteHosts.h"
-#include "platform/ErrorPage.h"
+#include "web/ErrorPage.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/webview.h>

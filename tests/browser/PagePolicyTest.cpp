@@ -10,7 +10,7 @@
 
 #include "browser/ORVANTEView.h"
 #include "pairing/SiteHosts.h"
-#include "platform/UserGestures.h"
+#include "web/UserGestures.h"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>

@@ -8,8 +8,8 @@
 #include "TestFiles.h"
 
 #include "browser/ORVANTEView.h"
-#include "platform/DownloadProgress.h"
-#include "platform/DownloadPrompt.h"
+#include "web/DownloadProgress.h"
+#include "web/DownloadPrompt.h"
 #include "pairing/SiteHosts.h"
 
 #include <webkit2/webkit2.h>

@@ -31,8 +31,10 @@ private:
 // Documents of the one template in creation order; a document without a view holds null.
 class FakeHost : public IPairingHost {
 public:
-    std::size_t GetDocumentCount() const override { return documents.size(); }
-    IPairedView* GetFirstView(std::size_t index) const override { return documents.at(index).get(); }
+    IPairedView* GetFirstView(std::size_t index) const override
+    {
+        return index < documents.size() ? documents[index].get() : nullptr;
+    }
     void SendNewCommand() override
     {
         ++newCommands;

@@ -1,4 +1,4 @@
-#include "platform/SystemError.h"
+#include "desktop/SystemError.h"
 
 #include <gtest/gtest.h>
 

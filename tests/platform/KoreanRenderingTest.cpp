@@ -1,5 +1,5 @@
-#include "platform/ResourceDialog.h"
-#include "platform/ResourceLoader.h"
+#include "resources/ResourceDialog.h"
+#include "resources/ResourceLoader.h"
 #include "res/Resource.h"
 
 #include "GuiTest.h"

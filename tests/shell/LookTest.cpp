@@ -1,9 +1,9 @@
 #include "GuiTest.h"
 #include "MainFrameFixture.h"
 
-#include "platform/MFCVisualManagerOffice2007.h"
-#include "platform/MFCVisualManagerWindows.h"
-#include "platform/MFCVisualManagerWindows7.h"
+#include "looks/MFCVisualManagerOffice2007.h"
+#include "looks/MFCVisualManagerWindows.h"
+#include "looks/MFCVisualManagerWindows7.h"
 #include "res/EmbeddedFiles.h"
 #include "res/ImageResource.h"
 #include "res/Resource.h"

@@ -2,13 +2,13 @@
 
 #include "GuiTest.h"
 #include "StandInSite.h"
-#include "TestApplication.h"
+#include "ShellTestApplication.h"
 
 #include "browser/ChildFrame.h"
 #include "browser/ORVANTEDoc.h"
 #include "browser/ORVANTEView.h"
 #include "pairing/SiteHosts.h"
-#include "platform/MultiDocTemplate.h"
+#include "docview/MultiDocTemplate.h"
 #include "res/Resource.h"
 
 #include <wx/fileconf.h>
@@ -36,7 +36,7 @@ void MainFrameFixture::TearDown()
         m_frame->Destroy();
     PumpEvents(100ms);
     TestApplication::Get().SetPairing(nullptr);
-    TestApplication::Get().m_lookCommand = 0;
+    ShellTestApplication::Get().m_lookCommand = 0;
     delete wxConfigBase::Set(nullptr);
     wxFileName::Rmdir(wxFileName(m_profile).GetPath(), wxPATH_RMDIR_RECURSIVE);
 }

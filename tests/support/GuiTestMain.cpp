@@ -1,7 +1,7 @@
 // Test runner for GUI tests: wx is initialised on the display the runner was given, every
 // test runs on the GUI thread, and library warnings go to standard error instead of dialogs.
-#include "platform/KoreanLocale.h"
-#include "platform/LibraryMessages.h"
+#include "desktop/KoreanLocale.h"
+#include "desktop/LibraryMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,93 @@
+#include "desktop/TerminationSignals.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr guint kRetryMilliseconds = 50;
+
+// Each visible modal window of GTK's, held while `visit` runs on it, as answering one may
+// destroy it.
+template <class Visit>
+void ForEachModalWindow(Visit visit)
+{
+    GList* windows = gtk_window_list_toplevels();
+    g_list_foreach(windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+    for (GList* item = windows; item != nullptr; item = item->next)
+        if (gtk_window_get_modal(GTK_WINDOW(item->data)) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
+            visit(GTK_WINDOW(item->data));
+    g_list_free_full(windows, g_object_unref);
+}
+
+// wx's own modal dialogs end through wx, so that ShowModal returns Cancel as usual; the dialogs
+// GTK runs itself (message boxes, print dialogs) are answered as if their window were closed.
+void DismissModalWindows()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    ForEachModalWindow([](GtkWindow* window) {
+        if (GTK_IS_DIALOG(window))
+            gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_DELETE_EVENT);
+    });
+}
+
+bool ModalWindowShown()
+{
+    bool shown = false;
+    ForEachModalWindow([&shown](GtkWindow*) { shown = true; });
+    return shown;
+}
+
+}  // namespace
+
+CTerminationSignals::CTerminationSignals(std::function<bool()> end) : m_end(std::move(end))
+{
+    for (const int signal : kSignals)
+        m_sources.push_back(g_unix_signal_add(signal, &CTerminationSignals::OnSignal, this));
+}
+
+CTerminationSignals::~CTerminationSignals()
+{
+    for (const guint source : m_sources)
+        g_source_remove(source);
+    if (m_retry != 0)
+        g_source_remove(m_retry);
+}
+
+gboolean CTerminationSignals::OnSignal(gpointer self)
+{
+    auto* signals = static_cast<CTerminationSignals*>(self);
+    DismissModalWindows();
+    if (!signals->TryEnd() && signals->m_retry == 0)
+        signals->m_retry = g_timeout_add(kRetryMilliseconds, &CTerminationSignals::OnRetry, self);
+    return G_SOURCE_CONTINUE;
+}
+
+// A modal window may have come up since, as the code a dismissed one returned to goes on.
+gboolean CTerminationSignals::OnRetry(gpointer self)
+{
+    auto* signals = static_cast<CTerminationSignals*>(self);
+    DismissModalWindows();
+    if (!signals->TryEnd())
+        return G_SOURCE_CONTINUE;
+    signals->m_retry = 0;
+    return G_SOURCE_REMOVE;
+}
+
+bool CTerminationSignals::TryEnd()
+{
+    // Inside a modal window's loop, or any other nested one, the code that opened it is still
+    // under way: the documents it works on must outlive it. A dismissed window stays shown
+    // until that code takes its answer.
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if ((loop != nullptr && !loop->IsMain()) || g_main_depth() > 1 || ModalWindowShown())
+        return false;
+    return m_end();
+}

@@ -1,0 +1,325 @@
+#include "docview/MDIFrameWndEx.h"
+
+#include "docview/Workspace.h"
+
+#include "resources/AcceleratorHook.h"
+#include "resources/ResourceLoader.h"
+#include "looks/MFCVisualManager.h"
+#include "looks/TabArt.h"
+#include "res/Resource.h"
+
+#include <gtk/gtk.h>
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+#include <wx/aui/dockart.h>
+#include <wx/config.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include <memory>
+
+namespace {
+
+const wxSize kDefaultSize(1100, 800);
+
+std::vector<CWorkspace::Display> Displays()
+{
+    std::vector<CWorkspace::Display> displays;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        displays.push_back({wxDisplay(i).GetGeometry(), wxDisplay(i).GetClientArea()});
+    return displays;
+}
+
+// wx's toolbar drawing with the look's face behind the buttons.
+class CToolBarArt : public wxAuiDefaultToolBarArt {
+public:
+    explicit CToolBarArt(const wxColour& face) { m_baseColour = face; }
+    wxAuiToolBarArt* Clone() override { return new CToolBarArt(*this); }
+};
+
+// A bar in the look's face, its own text and that of the controls on it in the look's text
+// colour: the toolkit's text colour is meant for its own face and fades on dark looks.
+void PaintBar(wxWindow& bar, const LookColours& look)
+{
+    bar.SetBackgroundColour(look.barFace);
+    bar.SetForegroundColour(look.barText);
+    for (wxWindow* control : bar.GetChildren())
+        control->SetForegroundColour(look.barText);
+}
+
+// The status bar's size grip is the toolkit's own, drawn with the window's style and a grip
+// class: without the look's colours there, it stays a light square on a dark look.
+void PaintSizeGrip(wxWindow& frame, const LookColours& look)
+{
+    static const GQuark key = g_quark_from_static_string("orvante-size-grip-style");
+    GObject* window = G_OBJECT(frame.GetHandle());
+    auto* provider = static_cast<GtkCssProvider*>(g_object_get_qdata(window, key));
+    if (provider == nullptr) {
+        provider = gtk_css_provider_new();
+        gtk_style_context_add_provider(gtk_widget_get_style_context(frame.GetHandle()), GTK_STYLE_PROVIDER(provider),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_set_qdata_full(window, key, provider, g_object_unref);
+    }
+    const wxString css = "window.grip { background: " + look.barFace.GetAsString(wxC2S_HTML_SYNTAX) +
+                         "; color: " + look.barText.GetAsString(wxC2S_HTML_SYNTAX) + "; }";
+    gtk_css_provider_load_from_data(provider, css.utf8_str(), -1, nullptr);
+}
+
+void RepaintAll(wxWindow& window)
+{
+    window.Refresh();
+    for (wxWindow* child : window.GetChildren())
+        RepaintAll(*child);
+}
+
+}  // namespace
+
+CMDIFrameWndEx::CMDIFrameWndEx() = default;
+
+CMDIFrameWndEx::~CMDIFrameWndEx()
+{
+    CMFCVisualManager::RemoveListener(*this);
+    m_bands.UnInit();
+}
+
+bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
+{
+    m_frameTitle = LoadResourceString(id).BeforeFirst('\n');
+    if (!Create(manager, nullptr, wxID_ANY, m_frameTitle, wxDefaultPosition, kDefaultSize))
+        return false;
+    // The tabbed frame brings a window menu of its own; the menus are the resource's alone.
+    SetWindowMenu(nullptr);
+    wxMenuBar* menu = LoadMenuBar(id);
+    if (menu == nullptr) {
+        Destroy();
+        return false;
+    }
+    SetMenuBar(menu);
+    SetIcons(LoadIconBundle(id));
+    InstallAcceleratorTable(*this, id);
+
+    m_bands.SetManagedWindow(this);
+    m_bands.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane());
+    if (OnCreate() != 0) {
+        Destroy();
+        return false;
+    }
+    m_bands.Update();
+    m_defaultPerspective = m_bands.SavePerspective();
+    LoadWorkspace();
+    CMFCVisualManager::AddListener(*this);
+    ApplyLook(CMFCVisualManager::GetInstance().GetLook());
+    UpdateFrameTitle();
+
+    Bind(wxEVT_CLOSE_WINDOW, &CMDIFrameWndEx::OnClose, this);
+    Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdleTooltips, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        PlaceBeforeMapping();
+    });
+    // A command that nothing on the route carries out is shown disabled, on menus and toolbar
+    // alike. These are carried out by the active view alone, which enables them itself; with no
+    // view they reach the frame. Undo is carried out by nothing.
+    for (const int command : {ID_FILE_PRINT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
+    GetNotebook()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMDIFrameWndEx::OnPageChanged, this);
+    return true;
+}
+
+void CMDIFrameWndEx::EnableMDITabbedGroups(const MDITabInfo& info)
+{
+    m_tabInfo = info;
+    long style = wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT;
+    style |= info.enableTabSwap ? wxAUI_NB_TAB_MOVE : 0;
+    style |= info.activeTabCloseButton ? wxAUI_NB_CLOSE_ON_ACTIVE_TAB : wxAUI_NB_CLOSE_BUTTON;
+    style |= info.documentMenu ? wxAUI_NB_WINDOWLIST_BUTTON : wxAUI_NB_SCROLL_BUTTONS;
+    GetNotebook()->SetWindowStyleFlag(style);
+}
+
+void CMDIFrameWndEx::ApplyLook(const LookColours& look)
+{
+    TabPalette tabs = look.tabs;
+    if (!m_tabInfo.autoColour)
+        tabs.tabColours.clear();
+    GetNotebook()->SetArtProvider(new CTabArt(tabs));
+
+    wxAuiDockArt* dock = m_bands.GetArtProvider();
+    dock->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, look.barFace);
+    dock->SetColour(wxAUI_DOCKART_SASH_COLOUR, look.barFace);
+    dock->SetColour(wxAUI_DOCKART_BORDER_COLOUR, look.barBorder);
+    dock->SetColour(wxAUI_DOCKART_GRIPPER_COLOUR, look.barBorder);
+    const wxAuiPaneInfoArray& panes = m_bands.GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i) {
+        wxWindow* bar = panes.Item(i).window;
+        if (auto* toolBar = dynamic_cast<wxAuiToolBar*>(bar))
+            toolBar->SetArtProvider(new CToolBarArt(look.barFace));
+        else if (panes.Item(i).IsToolbar())
+            PaintBar(*bar, look);
+    }
+    if (GetStatusBar() != nullptr)
+        PaintBar(*GetStatusBar(), look);
+    PaintSizeGrip(*this, look);
+    m_bands.Update();
+    RepaintAll(*this);
+    Update();
+}
+
+bool CMDIFrameWndEx::AddBand(wxWindow* bar, const wxString& name, int position)
+{
+    return m_bands.AddPane(bar, wxAuiPaneInfo()
+                                    .Name(name)
+                                    .ToolbarPane()
+                                    .Top()
+                                    .Row(0)
+                                    .Position(position)
+                                    .Gripper(true)
+                                    .Floatable(false)
+                                    .BestSize(bar->GetBestSize()));
+}
+
+void CMDIFrameWndEx::ShowBand(const wxString& name, bool show)
+{
+    m_bands.GetPane(name).Show(show);
+    m_bands.Update();
+}
+
+bool CMDIFrameWndEx::IsBandShown(const wxString& name) const
+{
+    return const_cast<wxAuiManager&>(m_bands).GetPane(name).IsShown();
+}
+
+void CMDIFrameWndEx::EnableToolPrompts(wxAuiToolBar& bar)
+{
+    auto shown = std::make_shared<int>(wxID_NONE);
+    // The pointer may arrive on a button without moving over the bar first.
+    const auto onPointer = [this, &bar, shown](wxMouseEvent& event) {
+        event.Skip();
+        wxAuiToolBarItem* item = bar.FindToolByPosition(event.GetX(), event.GetY());
+        const int id = item != nullptr && item->GetKind() != wxITEM_SEPARATOR ? item->GetId() : wxID_NONE;
+        if (id == *shown)
+            return;
+        *shown = id;
+        DoGiveHelp(id != wxID_NONE ? item->GetLongHelp() : wxString(), id != wxID_NONE);
+    };
+    bar.Bind(wxEVT_MOTION, onPointer);
+    bar.Bind(wxEVT_ENTER_WINDOW, onPointer);
+    bar.Bind(wxEVT_LEAVE_WINDOW, [this, shown](wxMouseEvent& event) {
+        event.Skip();
+        if (*shown != wxID_NONE)
+            DoGiveHelp(wxString(), false);
+        *shown = wxID_NONE;
+    });
+}
+
+void CMDIFrameWndEx::UpdateFrameTitle()
+{
+    wxAuiMDIChildFrame* child = GetActiveChild();
+    const wxString title = child != nullptr ? child->GetTitle() + " - " + m_frameTitle : m_frameTitle;
+    if (GetTitle() != title)
+        SetTitle(title);
+}
+
+void CMDIFrameWndEx::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    CallAfter(&CMDIFrameWndEx::UpdateFrameTitle);
+}
+
+void CMDIFrameWndEx::OnIdleTooltips(wxIdleEvent& event)
+{
+    event.Skip();
+    // Closing the last document leaves no page to change to.
+    UpdateFrameTitle();
+    // Every tab group has a list button of its own; each gets its tooltip once.
+    for (wxWindow* child : GetNotebook()->GetChildren()) {
+        auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child);
+        if (tabs == nullptr || tabs->GetClientData() != nullptr)
+            continue;
+        tabs->SetClientData(tabs);
+        tabs->Bind(wxEVT_MOTION, [tabs](wxMouseEvent& motion) {
+            motion.Skip();
+            const wxPoint at = motion.GetPosition();
+            // After the control's own handling, which clears tooltips away from the tabs.
+            tabs->CallAfter([tabs, at] {
+                wxAuiTabContainerButton* button = nullptr;
+                if (tabs->ButtonHitTest(at.x, at.y, &button) && button->id == wxAUI_BUTTON_WINDOWLIST)
+                    tabs->SetToolTip(LoadResourceString(IDS_ACTIVE_FILES));
+            });
+        });
+    }
+}
+
+void CMDIFrameWndEx::OnClose(wxCloseEvent& event)
+{
+    SaveWorkspace();
+    event.Skip();
+}
+
+bool CMDIFrameWndEx::Show(bool show)
+{
+    const bool changed = wxDocParentFrameAny<wxAuiMDIParentFrame>::Show(show);
+    if (show && changed)
+        PlaceBeforeMapping();
+    return changed;
+}
+
+// The toolkit realizes the window at 0,0 in a size of 2x1 and maps it only once the window
+// manager has told the frame's extents, right after a last size event. The window manager
+// places a window where it is when mapped, and gives a maximised one back that size when the
+// user restores it.
+void CMDIFrameWndEx::PlaceBeforeMapping()
+{
+    GdkWindow* window = gtk_widget_get_window(GetHandle());
+    if (window == nullptr || gdk_window_is_visible(window))
+        return;
+    int width = 0, height = 0;
+    gtk_window_get_size(GTK_WINDOW(GetHandle()), &width, &height);
+    const wxPoint placed = GetPosition();
+    gdk_window_move_resize(window, placed.x, placed.y, width, height);
+}
+
+void CMDIFrameWndEx::SaveWorkspace()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    if (config == nullptr)
+        return;
+    CWorkspace workspace;
+    workspace.maximized = IsMaximized();
+    if (!workspace.maximized && !IsIconized())
+        workspace.placement = GetRect();
+    workspace.bars = m_bands.SavePerspective();
+    workspace.statusBar = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
+    workspace.Write(*config);
+    config->Flush();
+}
+
+void CMDIFrameWndEx::LoadWorkspace()
+{
+    wxConfigBase* config = wxConfigBase::Get();
+    if (config == nullptr)
+        return;
+    const CWorkspace workspace = CWorkspace::Read(*config);
+    const std::optional<wxRect> placement =
+        workspace.placement ? CWorkspace::FitToDisplays(*workspace.placement, Displays()) : std::nullopt;
+    SetSize(placement ? *placement : CWorkspace::Centred(kDefaultSize, wxDisplay(0u).GetClientArea()));
+    if (workspace.maximized)
+        Maximize();
+
+    // A layout that lost a band, or that the manager cannot read, gives way to the default.
+    const wxString& bars = workspace.bars;
+    bool restored = false;
+    if (!bars.empty()) {
+        restored = true;
+        const wxAuiPaneInfoArray& panes = m_bands.GetAllPanes();
+        for (std::size_t i = 0; i < panes.GetCount(); ++i)
+            restored = restored && bars.Contains("name=" + panes.Item(i).name + ";");
+        restored = restored && m_bands.LoadPerspective(bars, false);
+    }
+    if (!restored)
+        m_bands.LoadPerspective(m_defaultPerspective, false);
+    if (GetStatusBar() != nullptr)
+        GetStatusBar()->Show(workspace.statusBar);
+    m_bands.Update();
+    SendSizeEvent();
+}

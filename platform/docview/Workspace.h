@@ -1,0 +1,34 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <optional>
+#include <vector>
+
+class wxConfigBase;
+
+/// What the profile keeps of the main window between runs: its placement, whether it was
+/// maximised, the layout of its bars and whether the status bar shows. Entries that cannot be
+/// read are left at their defaults.
+struct CWorkspace {
+    std::optional<wxRect> placement;  ///< the window's last placement when not maximised
+    bool maximized = false;
+    wxString bars;                    ///< the bar manager's own description of the layout
+    bool statusBar = true;
+
+    static CWorkspace Read(const wxConfigBase& config);
+    /// Writes it all back; a placement only when there is one.
+    void Write(wxConfigBase& config) const;
+
+    struct Display {
+        wxRect bounds;
+        wxRect clientArea;  ///< without the desktop's panels
+    };
+    /// `placement` fitted into the client area of the display under the middle of its title,
+    /// among `displays`; none when no display is there or too little of the window would show,
+    /// so that the window never opens off screen.
+    static std::optional<wxRect> FitToDisplays(wxRect placement, const std::vector<Display>& displays);
+    /// A window of `size`, made to fit, in the middle of `display`.
+    static wxRect Centred(const wxSize& size, const wxRect& display);
+};

@@ -1,0 +1,164 @@
+#include "looks/TabArt.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/dc.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kPadding = 8;
+constexpr int kCloseSize = 12;
+
+// Width of a slanted edge, in proportion to the tab's height; upright shapes have none.
+int SlantOf(TabShape shape, int height)
+{
+    return shape == TabShape::Slanted || shape == TabShape::Trapezoid ? height / 2 : 0;
+}
+
+// The tab's outline, closed along its foot.
+std::vector<wxPoint> Outline(TabShape shape, const wxRect& tab, int slant)
+{
+    const int foot = tab.GetBottom() + 1;
+    switch (shape) {
+    case TabShape::Slanted:
+        return {{tab.x, foot}, {tab.x + slant, tab.y + 2}, {tab.x + slant + 3, tab.y}, {tab.GetRight() - 2, tab.y},
+                {tab.GetRight(), tab.y + 2}, {tab.GetRight(), foot}};
+    case TabShape::Trapezoid:
+        return {{tab.x, foot}, {tab.x + slant, tab.y}, {tab.GetRight() - slant, tab.y}, {tab.GetRight(), foot}};
+    case TabShape::Rounded:
+        return {{tab.x, foot},           {tab.x, tab.y + 4},           {tab.x + 1, tab.y + 2}, {tab.x + 2, tab.y + 1},
+                {tab.x + 4, tab.y},      {tab.GetRight() - 4, tab.y},  {tab.GetRight() - 2, tab.y + 1},
+                {tab.GetRight() - 1, tab.y + 2}, {tab.GetRight(), tab.y + 4}, {tab.GetRight(), foot}};
+    case TabShape::Rectangle:
+        break;
+    }
+    return {{tab.x, foot}, {tab.x, tab.y}, {tab.GetRight(), tab.y}, {tab.GetRight(), foot}};
+}
+
+wxColour Lighter(const wxColour& colour, int percent) { return colour.ChangeLightness(100 + percent); }
+
+// WCAG 2's contrast ratio of two colours, from 1 to 21.
+double Contrast(const wxColour& a, const wxColour& b)
+{
+    const auto luminance = [](const wxColour& c) {
+        const auto channel = [](unsigned char value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
+    };
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The look's text colour where it reads on `fill`, else black or white, whichever reads better:
+// a tab lit as the active one, or a mid-grey one, can leave a light look's text faint.
+wxColour TextOn(const wxColour& fill, const wxColour& text)
+{
+    if (Contrast(text, fill) >= 4.5)
+        return text;
+    return Contrast(*wxBLACK, fill) >= Contrast(*wxWHITE, fill) ? *wxBLACK : *wxWHITE;
+}
+
+int PositionOf(wxWindow* tabs, const wxAuiNotebookPage& page)
+{
+    auto* control = dynamic_cast<wxAuiTabCtrl*>(tabs);
+    return control != nullptr ? control->GetIdxFromWindow(page.window) : 0;
+}
+
+void DrawCloseButton(wxDC& dc, const wxRect& box, const wxColour& colour, int state)
+{
+    if (state == wxAUI_BUTTON_STATE_HOVER || state == wxAUI_BUTTON_STATE_PRESSED) {
+        dc.SetPen(wxPen(colour));
+        dc.SetBrush(wxBrush(Lighter(colour, 60)));
+        dc.DrawRectangle(box);
+    }
+    dc.SetPen(wxPen(colour, 2));
+    const wxRect cross = wxRect(box).Deflate(3);
+    dc.DrawLine(cross.GetTopLeft(), cross.GetBottomRight() + wxPoint(1, 1));
+    dc.DrawLine(cross.GetTopRight() + wxPoint(1, 0), cross.GetBottomLeft() + wxPoint(0, 1));
+}
+
+}  // namespace
+
+CTabArt::CTabArt(TabPalette palette) : m_palette(std::move(palette)) {}
+
+wxAuiTabArt* CTabArt::Clone() { return new CTabArt(*this); }
+
+wxColour CTabArt::TabColour(int position) const
+{
+    if (m_palette.tabColours.empty())
+        return m_palette.background;
+    const auto count = static_cast<int>(m_palette.tabColours.size());
+    return m_palette.tabColours[static_cast<std::size_t>(((position % count) + count) % count)];
+}
+
+void CTabArt::DrawBackground(wxDC& dc, wxWindow*, const wxRect& rect)
+{
+    dc.GradientFillLinear(rect, m_palette.background,
+                          m_palette.backgroundBottom.IsOk() ? m_palette.backgroundBottom : m_palette.background,
+                          wxSOUTH);
+    dc.SetPen(wxPen(m_palette.border));
+    dc.DrawLine(rect.GetLeft(), rect.GetBottom(), rect.GetRight() + 1, rect.GetBottom());
+}
+
+wxSize CTabArt::GetTabSize(wxDC& dc, wxWindow*, const wxString& caption, const wxBitmapBundle&, bool active,
+                           int closeButtonState, int* xExtent)
+{
+    dc.SetFont(active ? m_selectedFont : m_normalFont);
+    wxCoord width = 0, height = 0;
+    dc.GetTextExtent(caption.empty() ? wxString("Xj") : caption, &width, &height);
+    const int tabHeight = height + 2 * kPadding / 2 + 4;
+    const int slant = SlantOf(m_palette.shape, tabHeight);
+    int tabWidth = width + 2 * kPadding + slant * (m_palette.shape == TabShape::Trapezoid ? 2 : 1);
+    if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN)
+        tabWidth += kCloseSize + kPadding / 2;
+    // Slanted tabs overlap their neighbours by half the slant; upright ones stand apart.
+    *xExtent = slant > 0 ? tabWidth - slant / 2 : tabWidth + 2;
+    return {tabWidth, tabHeight};
+}
+
+void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, const wxRect& inRect,
+                      int closeButtonState, wxRect* outTabRect, wxRect* outButtonRect, int* xExtent)
+{
+    const wxSize size = GetTabSize(dc, wnd, page.caption, page.bitmap, page.active, closeButtonState, xExtent);
+    const wxRect tab(inRect.x, inRect.y + inRect.height - size.y, size.x, size.y);
+    const int slant = SlantOf(m_palette.shape, tab.height);
+    const wxColour colour = page.active ? Lighter(TabColour(PositionOf(wnd, page)), 25) : TabColour(PositionOf(wnd, page));
+
+    const std::vector<wxPoint> outline = Outline(m_palette.shape, tab, slant);
+    dc.SetPen(wxPen(m_palette.border));
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawPolygon(static_cast<int>(outline.size()), outline.data());
+    // A lit line along the top gives the tab its depth; the active one may carry an accent.
+    const bool accent = page.active && m_palette.activeAccent.IsOk();
+    dc.SetPen(wxPen(accent ? m_palette.activeAccent : Lighter(colour, 35), accent ? 3 : 1));
+    dc.DrawLine(tab.x + slant + 4, tab.y + (accent ? 2 : 1), tab.GetRight() - slant / 2 - 3, tab.y + (accent ? 2 : 1));
+    if (page.active) {
+        // The active tab opens onto its page: no line along its foot.
+        dc.SetPen(wxPen(colour));
+        dc.DrawLine(tab.x + 1, tab.GetBottom(), tab.GetRight(), tab.GetBottom());
+    }
+
+    dc.SetFont(page.active ? m_selectedFont : m_normalFont);
+    const wxColour text = TextOn(colour, m_palette.text);
+    dc.SetTextForeground(text);
+    const int textX = tab.x + slant + kPadding;
+    dc.DrawText(page.caption, textX, tab.y + (tab.height - dc.GetCharHeight()) / 2);
+
+    *outButtonRect = wxRect();
+    if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN) {
+        // A trapezoid's right side slopes too; the button stays clear of it.
+        const int rightSlant = m_palette.shape == TabShape::Trapezoid ? slant : 0;
+        const wxRect box(tab.GetRight() - rightSlant - kPadding / 2 - kCloseSize, tab.y + (tab.height - kCloseSize) / 2,
+                         kCloseSize, kCloseSize);
+        DrawCloseButton(dc, box, text, closeButtonState);
+        *outButtonRect = box;
+    }
+    *outTabRect = tab;
+}

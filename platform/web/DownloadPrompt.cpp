@@ -1,0 +1,192 @@
+#include "web/DownloadPrompt.h"
+
+#include "resources/AppMessageBox.h"
+#include "web/DownloadProgress.h"
+#include "web/PagePolicy.h"
+#include "desktop/SystemError.h"
+
+#include <webkit2/webkit2.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+// One download from WebKit's question to its end; owned by the download object.
+struct Transfer {
+    std::string target;   // the file the user chose
+    std::string partial;  // the hidden file receiving the data, once there is one
+    bool failed = false;
+    wxString failure;                       // why it failed, for the user; empty when cancelled
+    CDownloadProgress* progress = nullptr;  // shown while the data flows
+};
+
+void ReportFailure(const std::string& target, const wxString& reason)
+{
+    AfxMessageBox(wxString::Format(wxString::FromUTF8("\"%s\" 파일로 내려받지 못했습니다."),
+                                   wxString::FromUTF8(target.c_str())) +
+                  "\n" + reason);
+}
+
+wxString ReasonOf(const GError* error)
+{
+    if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_DESTINATION))
+        return wxString::FromUTF8("파일을 쓸 수 없습니다. 디스크가 가득 찼거나 쓸 권한이 없습니다.");
+    if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_NETWORK))
+        return wxString::FromUTF8("서버와의 연결이 끊겼습니다.");
+    return wxString::FromUTF8("내려받는 중에 오류가 났습니다.");
+}
+
+void CloseProgress(Transfer& transfer)
+{
+    if (transfer.progress != nullptr)
+        transfer.progress->Destroy();
+    transfer.progress = nullptr;
+}
+
+void OnFailed(WebKitDownload*, GError* error, gpointer data)
+{
+    auto* transfer = static_cast<Transfer*>(data);
+    transfer->failed = true;
+    if (!g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER))
+        transfer->failure = ReasonOf(error);
+    CloseProgress(*transfer);
+    if (!transfer->partial.empty())
+        std::remove(transfer->partial.c_str());
+    // Told once the transfer had somewhere to go (else when the save dialog closes); the user's
+    // own Cancel needs no word.
+    if (!transfer->failure.empty() && !transfer->target.empty()) {
+        const std::string target = transfer->target;
+        const wxString reason = transfer->failure;
+        wxTheApp->CallAfter([target, reason] { ReportFailure(target, reason); });
+    }
+}
+
+// Emitted after "failed" as well, so only a transfer that did not fail is kept.
+void OnFinished(WebKitDownload*, gpointer data)
+{
+    auto* transfer = static_cast<Transfer*>(data);
+    CloseProgress(*transfer);
+    if (transfer->failed || transfer->partial.empty())
+        return;
+    if (std::rename(transfer->partial.c_str(), transfer->target.c_str()) != 0) {
+        const int error = errno;
+        std::remove(transfer->partial.c_str());
+        ReportFailure(transfer->target, SystemErrorText(error));
+    }
+}
+
+void StartTransfer(WebKitDownload* download, Transfer& transfer, const wxString& chosen)
+{
+    transfer.target = chosen.utf8_string();
+    std::string partial = wxFileName(chosen).GetPath().utf8_string() + "/.orvante-download-XXXXXX";
+    const int fd = mkstemp(partial.data());
+    if (fd < 0) {
+        const int error = errno;
+        webkit_download_cancel(download);
+        ReportFailure(transfer.target, SystemErrorText(error));
+        return;
+    }
+    close(fd);
+    transfer.partial = partial;
+    gchar* uri = g_filename_to_uri(partial.c_str(), nullptr, nullptr);
+    webkit_download_set_allow_overwrite(download, TRUE);  // over the placeholder just made
+    webkit_download_set_destination(download, uri);
+    g_free(uri);
+    transfer.progress = new CDownloadProgress(wxTheApp->GetTopWindow(), download, wxFileName(chosen).GetFullName());
+}
+
+void AskForDestination(WebKitDownload* download, Transfer& transfer, const std::string& suggested)
+{
+    // One question at a time: a download arriving while the dialog is open is dropped.
+    static bool asking = false;
+    if (asking) {
+        webkit_download_cancel(download);
+        return;
+    }
+    asking = true;
+    const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Save As"),
+                        wxString::FromUTF8(downloads != nullptr ? downloads : g_get_home_dir()),
+                        wxString::FromUTF8(ProposeDownloadFileName(suggested)), "*",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const bool accepted = dialog.ShowModal() == wxID_OK;
+    asking = false;
+    // The server may have dropped the connection while the dialog was open.
+    if (transfer.failed) {
+        if (accepted && !transfer.failure.empty())
+            ReportFailure(dialog.GetPath().utf8_string(), transfer.failure);
+        return;
+    }
+    if (accepted)
+        StartTransfer(download, transfer, dialog.GetPath());
+    else
+        webkit_download_cancel(download);
+}
+
+// Answered later, from the event loop: WebKit holds the transfer until a destination is set or
+// the download is cancelled, and a modal dialog must not run inside WebKit's signal.
+gboolean OnDecideDestination(WebKitDownload* download, gchar* suggested, gpointer)
+{
+    auto* transfer = new Transfer;
+    g_object_set_data_full(G_OBJECT(download), "orvante-transfer", transfer,
+                           [](gpointer data) { delete static_cast<Transfer*>(data); });
+    g_signal_connect(download, "failed", G_CALLBACK(OnFailed), transfer);
+    g_signal_connect(download, "finished", G_CALLBACK(OnFinished), transfer);
+
+    g_object_ref(download);
+    const std::string name = suggested != nullptr ? suggested : "";
+    wxTheApp->CallAfter([download, transfer, name] {
+        AskForDestination(download, *transfer, name);
+        g_object_unref(download);
+    });
+    return TRUE;
+}
+
+// Only a download that a click of the user's asked for gets a question; a page's own are
+// dropped without a word, so that no page can flood the user with save dialogs.
+void OnDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer)
+{
+    CPagePolicy* policy = CPagePolicy::Of(webkit_download_get_web_view(download));
+    WebKitURIRequest* request = webkit_download_get_request(download);
+    const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+    if (policy == nullptr || !policy->AdmitDownload(uri != nullptr ? uri : "")) {
+        webkit_download_cancel(download);
+        return;
+    }
+    g_signal_connect(download, "decide-destination", G_CALLBACK(OnDecideDestination), nullptr);
+}
+
+}  // namespace
+
+void AskBeforeEveryDownload(WebKitWebContext* context)
+{
+    g_signal_connect(context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
+}
+
+std::string ProposeDownloadFileName(const std::string& suggested)
+{
+    // Only the last path component counts, whichever slash the server used.
+    const std::size_t slash = suggested.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? suggested : suggested.substr(slash + 1);
+    std::string clean;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            clean += c;
+    const std::size_t first = clean.find_first_not_of(". ");
+    clean = first == std::string::npos ? std::string() : clean.substr(first);
+    clean.erase(clean.find_last_not_of(' ') + 1);
+    if (clean.size() > 255) {
+        std::size_t cut = 255;
+        while (cut > 0 && (static_cast<unsigned char>(clean[cut]) & 0xC0) == 0x80)
+            --cut;  // never split a UTF-8 sequence
+        clean.resize(cut);
+    }
+    return clean.empty() ? "download" : clean;
+}

@@ -1,0 +1,129 @@
+#include "web/ErrorPage.h"
+
+#include <webkit2/webkit2.h>
+
+#include <optional>
+
+namespace {
+
+struct PageText {
+    const char* headline;
+    const char* sentence;
+};
+
+PageText TextOf(LoadFailure failure)
+{
+    switch (failure) {
+    case LoadFailure::UntrustedCertificate:
+        return {
+            "이 사이트의 인증서를 신뢰할 수 없습니다",
+            "서버가 이 사이트의 서버임을 증명하지 못해 페이지를 요청하지 않았습니다. 다른 서버가 이 사이트를 "
+            "가장하고 있을 수 있습니다."};
+    case LoadFailure::Unreachable:
+        return {
+            "서버에 연결할 수 없습니다",
+            "서버를 찾지 못했거나 서버가 연결을 받지 않았습니다. 주소를 확인하고 잠시 후 다시 시도하십시오."};
+    case LoadFailure::ConnectionBroken:
+        return {"연결이 끊어졌습니다",
+                "서버가 응답을 마치기 전에 연결이 끊어졌습니다. 잠시 후 다시 시도하십시오."};
+    default:
+        return {"페이지를 열 수 없습니다", "페이지를 불러오지 못했습니다. 잠시 후 다시 시도하십시오."};
+    }
+}
+
+// The address is the page's text, not ours: it goes in as text, never as markup.
+std::string EscapeHtml(const std::string& text)
+{
+    gchar* escaped = g_markup_escape_text(text.c_str(), -1);
+    const std::string result = escaped;
+    g_free(escaped);
+    return result;
+}
+
+// The failures WebKit reports that no user should see are left to whoever handles them after
+// us, and in the end to WebKit, which shows nothing for them either: a load that gave way to
+// another or was stopped, a response that became a download or a navigation that was ignored,
+// an address of another program.
+std::optional<LoadFailure> FailureOf(const GError* error)
+{
+    if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+        g_error_matches(error, WEBKIT_POLICY_ERROR,
+                        WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE) ||
+        g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_CANNOT_SHOW_URI) ||
+        error->domain == WEBKIT_PLUGIN_ERROR)
+        return std::nullopt;
+    // A connection that ends before the answer does: libsoup's status when nothing of an answer
+    // came, the TLS layer's own error once part of one had (or the socket's, on a reset).
+    if (g_error_matches(error, G_TLS_ERROR, G_TLS_ERROR_MISC) ||
+        g_error_matches(error, G_TLS_ERROR, G_TLS_ERROR_EOF) ||
+        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_CLOSED))
+        return LoadFailure::ConnectionBroken;
+    if (error->domain != SOUP_HTTP_ERROR)
+        return LoadFailure::Other;
+    switch (error->code) {
+    case SOUP_STATUS_CANT_RESOLVE:
+    case SOUP_STATUS_CANT_RESOLVE_PROXY:
+    case SOUP_STATUS_CANT_CONNECT:
+    case SOUP_STATUS_CANT_CONNECT_PROXY:
+        return LoadFailure::Unreachable;
+    case SOUP_STATUS_IO_ERROR:
+    case SOUP_STATUS_MALFORMED:
+        return LoadFailure::ConnectionBroken;
+    default:
+        return LoadFailure::Other;
+    }
+}
+
+// The page commits at the failing address, as WebKit's own does, so that the one commit is
+// reported, and mirrored, as before.
+void Show(WebKitWebView* view, LoadFailure failure, const char* uri)
+{
+    webkit_web_view_load_alternate_html(view, ErrorPageHtml(failure, uri).c_str(), uri, nullptr);
+}
+
+gboolean OnLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar* uri, GError* error, gpointer)
+{
+    const std::optional<LoadFailure> failure = FailureOf(error);
+    if (!failure)
+        return FALSE;
+    Show(view, *failure, uri);
+    return TRUE;
+}
+
+// Answered here, the failure is not reported again as a plain one. The page offers no way on.
+gboolean OnLoadFailedWithTlsErrors(WebKitWebView* view, gchar* uri, GTlsCertificate*, GTlsCertificateFlags,
+                                   gpointer)
+{
+    Show(view, LoadFailure::UntrustedCertificate, uri);
+    return TRUE;
+}
+
+} // namespace
+
+std::string ErrorPageHtml(LoadFailure failure, const std::string& url)
+{
+    const PageText text = TextOf(failure);
+    std::string page = "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>";
+    page += text.headline;
+    page +=
+        "</title></head><body style=\"font-family:sans-serif;margin:48px;color:#222\"><h2 id=\"headline\">";
+    page += text.headline;
+    page += "</h2><p>";
+    page += text.sentence;
+    page += "</p><p id=\"address\" style=\"color:#666;word-break:break-all\">";
+    page += EscapeHtml(url);
+    page += "</p>";
+    // The page itself is about:blank to WebKit, so reloading it would only reload that: trying
+    // again goes to the address, read back as the text it is shown as.
+    if (failure != LoadFailure::UntrustedCertificate)
+        page += "<button id=\"retry\" "
+                "onclick=\"location.replace(document.getElementById('address').textContent)\">"
+                "다시 시도</button>";
+    return page + "</body></html>";
+}
+
+void ShowKoreanErrorPages(WebKitWebView* view)
+{
+    g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), nullptr);
+    g_signal_connect(view, "load-failed-with-tls-errors", G_CALLBACK(OnLoadFailedWithTlsErrors), nullptr);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "docview/View.h"
+#include "web/EditingCommandState.h"
+
+class wxWebView;
+class wxWebViewEvent;
+class wxWindowDestroyEvent;
+
+/// A view whose window is one web browser (wxWebView on WebKitGTK) in a document window of
+/// its own. It reports every committed navigation as OnNavigateComplete2, handles Print, Cut,
+/// Copy and Paste, and shows the address of the link under the pointer in the status bar; what
+/// its pages ask for beyond themselves is decided by its CPagePolicy.
+class CHtmlView : public CView {
+public:
+    CHtmlView();
+    ~CHtmlView() override;
+
+    bool OnCreate(wxDocument* doc, long flags) override;
+    bool OnClose(bool deleteWindow) override;
+    void OnDraw(wxDC*) override {}
+    void OnChangeFilename() override;
+
+    /// Called for every committed main-frame navigation, with its address; does nothing here.
+    virtual void OnNavigateComplete2(const wxString& url);
+
+    /// Starts navigating to `url` (no flags, target frame, headers or post data); returns at once.
+    void Navigate2(const wxString& url);
+    /// The browser's AddressBar property; kept for callers, nothing depends on it.
+    void PutAddressBar(bool show) { m_bAddressBar = show; }
+
+    /// Waits for the page to load, then prints it without a dialog, on `printer` or the
+    /// default printer when empty; false when either failed.
+    bool PrintSilently(const wxString& printer);
+
+    wxWebView* GetBrowser() const { return m_pBrowserApp; }
+
+protected:
+    wxWebView* m_pBrowserApp = nullptr;
+
+private:
+    void ConnectNativeSignals();
+    void OnWebProcessGone(int reason);
+    void ShowCrashNotice();
+    void ShowStatusText(const wxString& text);
+
+    void OnBrowserDestroyed(wxWindowDestroyEvent& event);
+    void OnNavigated(wxWebViewEvent& event);
+    void OnNewWindow(wxWebViewEvent& event);
+    void OnFilePrint(wxCommandEvent& event);
+    void OnUpdateFilePrint(wxUpdateUIEvent& event);
+    void OnEditCommand(wxCommandEvent& event);
+    void OnUpdateEditCommand(wxUpdateUIEvent& event);
+
+    bool m_bAddressBar = false;
+    wxString m_lastUrl;     // the last committed address
+    wxString m_crashedUrl;  // the lost page's address, while the crash notice stands in for it
+    CEditingCommandState m_editing;
+    void* m_statusSink = nullptr;  // data of the native status-text connection
+    void* m_crashSink = nullptr;   // data of the native web-process connection
+
+    wxDECLARE_EVENT_TABLE();
+    wxDECLARE_ABSTRACT_CLASS(CHtmlView);
+};

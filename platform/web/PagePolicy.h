@@ -1,0 +1,62 @@
+#pragma once
+
+#include "web/UserGestures.h"
+
+#include <wx/string.h>
+
+#include <set>
+#include <string>
+
+typedef struct _WebKitWebView WebKitWebView;
+typedef struct _WebKitPrintOperation WebKitPrintOperation;
+
+/// Decides everything a page of one web view asks for beyond the page itself: new windows,
+/// addresses of other programs, printing, downloads, permissions and the whole screen. Pages
+/// are not trusted: what reaches the desktop or the user needs a recent click or key press of
+/// the user's on that page, once per input and kind, so no page can flood either.
+class CPagePolicy {
+public:
+    /// Gives `view` a policy of its own, which decides for it for as long as the view lives:
+    /// pages can still ask while their window is being taken down.
+    static void Attach(WebKitWebView* view);
+    /// The policy of `view`, or null when it has none.
+    static CPagePolicy* Of(WebKitWebView* view);
+
+    /// A page's request for a new window on `url`: handed to the desktop's browser (http and
+    /// https only) once per input.
+    void OpenNewWindow(const wxString& url);
+    /// Whether a download of `uri` that WebKit is starting may go on to ask where it goes.
+    bool AdmitDownload(const std::string& uri);
+
+    /// Shows the print dialog over the window of `view`, printing with `operation` (a new one
+    /// when null); does nothing while a print dialog of the program's is open already.
+    static void RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* operation = nullptr);
+
+    // The native signals' work, public for their callbacks only.
+    void OnInput();
+    void OnKey(unsigned keycode, bool pressed);
+    void OnFocusOut() { m_keysDown.clear(); }
+    void OnCommitted();
+    bool OnNavigationAction(const std::string& uri, bool userGesture, bool redirect);
+    bool OnDownloadResponse(const std::string& uri, const std::string& disposition);
+    void OnShownResponse(const std::string& uri);
+    void OnCannotShow(const std::string& uri);
+    void OnPrint(WebKitPrintOperation* operation);
+    bool AllowScriptDialog();
+    void OnResponsiveChanged(bool responsive);
+
+private:
+    explicit CPagePolicy(WebKitWebView* view) : m_view(view) {}
+    ~CPagePolicy();
+
+    bool HasDownloadGrant(const std::string& uri) const;
+
+    WebKitWebView* m_view;
+    CUserGestures m_gestures;
+    std::set<unsigned> m_keysDown;      // held keys repeat; only their first press is an input
+    std::string m_downloadGrant;        // the address a click's navigation may download
+    CUserGestures::Clock::time_point m_downloadGrantTime;
+    std::set<std::string> m_downloads;  // admitted by their response, not started yet
+    bool m_dialogShown = false;         // by the page now shown
+    unsigned m_unresponsiveTimer = 0;   // GLib source ending a hung web process, while one runs
+};

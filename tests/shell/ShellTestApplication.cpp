@@ -1,0 +1,3 @@
+#include "ShellTestApplication.h"
+
+wxApp* CreateTestApplication() { return new ShellTestApplication; }
