@@ -23,9 +23,9 @@ std::wstring MakeAddress(std::size_t length)
 
 void ReportPerCharacter(benchmark::State& state, std::size_t length)
 {
-    state.counters["ns/char"] = benchmark::Counter(static_cast<double>(length) * 1e-9,
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    state.counters["ns/char"] =
+        benchmark::Counter(static_cast<double>(length) * 1e-9,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(length));
 }
 

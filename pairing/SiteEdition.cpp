@@ -54,7 +54,4 @@ EditionMapping MapUrlToOtherEdition(const std::wstring& url, SiteEdition from)
     return {std::move(replaced.text), replaced.count};
 }
 
-bool IsSameUrl(const std::wstring& a, const std::wstring& b)
-{
-    return WideText::EqualsIgnoringAsciiCase(a, b);
-}
+bool IsSameUrl(const std::wstring& a, const std::wstring& b) { return WideText::EqualsIgnoringAsciiCase(a, b); }

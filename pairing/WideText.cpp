@@ -17,10 +17,7 @@ std::ptrdiff_t Find(const std::wstring& text, const std::wstring& needle)
 
 namespace {
 
-wchar_t FoldAsciiCase(wchar_t c)
-{
-    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
+wchar_t FoldAsciiCase(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
 
 // Start of every non-overlapping occurrence of a non-empty `needle`, left to right.
 // Horspool's scan: the character under the needle's last position tells how far the needle can

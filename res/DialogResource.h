@@ -7,11 +7,11 @@
 struct DialogControl {
     enum class Kind { Static, Icon, Button };
     Kind kind;
-    int id;                ///< IDC_STATIC (-1) for controls nobody addresses
-    const wchar_t* text;   ///< label, or null for an icon
-    int iconId;            ///< icon resource of an Icon control, else 0
+    int id;               ///< IDC_STATIC (-1) for controls nobody addresses
+    const wchar_t* text;  ///< label, or null for an icon
+    int iconId;           ///< icon resource of an Icon control, else 0
     int x, y, cx, cy;
-    std::uint32_t style;   ///< the template's window and control style bits
+    std::uint32_t style;  ///< the template's window and control style bits
 };
 
 /// A dialog template: placement and size in dialog units, caption and controls in tab order.

@@ -14,30 +14,27 @@ MenuNode Submenu(const wchar_t* text, std::vector<MenuNode> items) { return {0, 
 // update handlers set: the bars a check each, the looks a radio mark on the one in force.
 MenuNode ViewMenu()
 {
-    return Submenu(L"보기(&V)",
-                   {CheckItem(ID_VIEW_TOOLBAR, L"도구 모음(&T)"), CheckItem(ID_VIEW_STATUS_BAR, L"상태 표시줄(&S)"),
-                    Submenu(L"응용 프로그램 모양(&A)",
-                            {RadioItem(ID_LOOK_WIN2000, L"Windows 2000(&2)"),
-                             RadioItem(ID_LOOK_OFFICEXP, L"Office XP(&X)"),
-                             RadioItem(ID_LOOK_WINXP, L"Windows XP(&W)"),
-                             RadioItem(ID_LOOK_OFFICE2003, L"Office 2003(&3)"),
-                             RadioItem(ID_LOOK_VS2005, L"Visual Studio 200&5"),
-                             RadioItem(ID_LOOK_VS2008, L"Visual Studio 200&8"),
-                             Submenu(L"Office 2007(&7)",
-                                     {RadioItem(ID_LOOK_OFFICE2007_BLUE, L"파랑 스타일(&B)"),
-                                      RadioItem(ID_LOOK_OFFICE2007_BLACK, L"검정 스타일(&L)"),
-                                      RadioItem(ID_LOOK_OFFICE2007_SILVER, L"은색 스타일(&S)"),
-                                      RadioItem(ID_LOOK_OFFICE2007_AQUA, L"바다색 스타일(&A)")})})});
+    return Submenu(
+        L"보기(&V)",
+        {CheckItem(ID_VIEW_TOOLBAR, L"도구 모음(&T)"), CheckItem(ID_VIEW_STATUS_BAR, L"상태 표시줄(&S)"),
+         Submenu(L"응용 프로그램 모양(&A)",
+                 {RadioItem(ID_LOOK_WIN2000, L"Windows 2000(&2)"), RadioItem(ID_LOOK_OFFICEXP, L"Office XP(&X)"),
+                  RadioItem(ID_LOOK_WINXP, L"Windows XP(&W)"), RadioItem(ID_LOOK_OFFICE2003, L"Office 2003(&3)"),
+                  RadioItem(ID_LOOK_VS2005, L"Visual Studio 200&5"), RadioItem(ID_LOOK_VS2008, L"Visual Studio 200&8"),
+                  Submenu(L"Office 2007(&7)", {RadioItem(ID_LOOK_OFFICE2007_BLUE, L"파랑 스타일(&B)"),
+                                               RadioItem(ID_LOOK_OFFICE2007_BLACK, L"검정 스타일(&L)"),
+                                               RadioItem(ID_LOOK_OFFICE2007_SILVER, L"은색 스타일(&S)"),
+                                               RadioItem(ID_LOOK_OFFICE2007_AQUA, L"바다색 스타일(&A)")})})});
 }
 
 MenuNode HelpMenu() { return Submenu(L"도움말(&H)", {Item(ID_APP_ABOUT, L"ORVANTE 정보(&A)...")}); }
 
 std::vector<MenuNode> MainFrameMenu()
 {
-    return {Submenu(L"파일(&F)", {Item(ID_FILE_NEW, L"새로 만들기(&N)\tCtrl+N"),
-                                  Item(ID_FILE_OPEN, L"열기(&O)...\tCtrl+O"), Item(ID_FILE_CLOSE, L"닫기(&C)"),
-                                  Separator(), Item(ID_FILE_PRINT_SETUP, L"인쇄 설정(&R)..."), Separator(),
-                                  Item(ID_APP_EXIT, L"끝내기(&X)")}),
+    return {Submenu(L"파일(&F)",
+                    {Item(ID_FILE_NEW, L"새로 만들기(&N)\tCtrl+N"), Item(ID_FILE_OPEN, L"열기(&O)...\tCtrl+O"),
+                     Item(ID_FILE_CLOSE, L"닫기(&C)"), Separator(), Item(ID_FILE_PRINT_SETUP, L"인쇄 설정(&R)..."),
+                     Separator(), Item(ID_APP_EXIT, L"끝내기(&X)")}),
             ViewMenu(), HelpMenu()};
 }
 

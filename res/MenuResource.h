@@ -11,9 +11,9 @@ enum class MenuMark {
 
 /// One entry of a menu resource: a command item, a separator, or a submenu with its items.
 struct MenuNode {
-    int command = 0;               ///< command identifier of an item; 0 for separators and submenus
-    const wchar_t* text = nullptr; ///< null for a separator; mnemonics and "\t" accelerator text included
-    std::vector<MenuNode> items;   ///< the submenu's entries; empty for items and separators
+    int command = 0;                 ///< command identifier of an item; 0 for separators and submenus
+    const wchar_t* text = nullptr;   ///< null for a separator; mnemonics and "\t" accelerator text included
+    std::vector<MenuNode> items;     ///< the submenu's entries; empty for items and separators
     MenuMark mark = MenuMark::None;  ///< the mark the item can carry
 
     bool IsSeparator() const { return text == nullptr; }

@@ -92,8 +92,8 @@ constexpr StringEntry kStrings[] = {
 const wchar_t* FindResourceString(int id)
 {
     const auto* const end = std::end(kStrings);
-    const auto* const at = std::lower_bound(std::begin(kStrings), end, id,
-                                            [](const StringEntry& e, int wanted) { return e.id < wanted; });
+    const auto* const at =
+        std::lower_bound(std::begin(kStrings), end, id, [](const StringEntry& e, int wanted) { return e.id < wanted; });
     return at != end && at->id == id ? at->text : nullptr;
 }
 

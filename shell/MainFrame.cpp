@@ -1,7 +1,6 @@
 #include "shell/MainFrame.h"
 
 #include "browser/IPairingApp.h"
-#include "pairing/EditionPairing.h"
 #include "looks/MFCVisualManager.h"
 #include "looks/MFCVisualManagerOffice2003.h"
 #include "looks/MFCVisualManagerOffice2007.h"
@@ -10,10 +9,11 @@
 #include "looks/MFCVisualManagerVS2008.h"
 #include "looks/MFCVisualManagerWindows.h"
 #include "looks/MFCVisualManagerWindows7.h"
-#include "resources/ResourceDialog.h"
-#include "resources/ResourceLoader.h"
+#include "pairing/EditionPairing.h"
 #include "res/DialogResource.h"
 #include "res/Resource.h"
+#include "resources/ResourceDialog.h"
+#include "resources/ResourceLoader.h"
 #include "shell/ILookApp.h"
 
 #include <wx/app.h>
@@ -38,11 +38,7 @@ struct Indicator {
 constexpr Indicator kIndicators[] = {
     {ID_INDICATOR_CAPS, WXK_CAPITAL}, {ID_INDICATOR_NUM, WXK_NUMLOCK}, {ID_INDICATOR_SCRL, WXK_SCROLL}};
 
-template <class Manager>
-void Install()
-{
-    CMFCVisualManager::SetDefaultManager<Manager>();
-}
+template <class Manager> void Install() { CMFCVisualManager::SetDefaultManager<Manager>(); }
 
 void InstallOffice2007(CMFCVisualManagerOffice2007::Style style)
 {

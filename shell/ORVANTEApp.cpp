@@ -4,17 +4,17 @@
 #include "browser/DocumentPairingHost.h"
 #include "browser/ORVANTEDoc.h"
 #include "browser/ORVANTEView.h"
-#include "pairing/EditionPairing.h"
-#include "resources/AppMessageBox.h"
 #include "desktop/DesktopRegistration.h"
-#include "docview/DocManager.h"
 #include "desktop/KoreanLocale.h"
 #include "desktop/LibraryMessages.h"
-#include "docview/MultiDocTemplate.h"
 #include "desktop/Profile.h"
-#include "resources/ResourceLoader.h"
 #include "desktop/TerminationSignals.h"
+#include "docview/DocManager.h"
+#include "docview/MultiDocTemplate.h"
+#include "pairing/EditionPairing.h"
 #include "res/Resource.h"
+#include "resources/AppMessageBox.h"
+#include "resources/ResourceLoader.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 
@@ -61,8 +61,7 @@ bool CORVANTEApp::InitInstance()
     RouteLibraryMessagesToStderr();
     // A signal to end comes in as the Exit command once the main loop runs; until then the
     // request waits.
-    m_signals =
-        std::make_unique<CTerminationSignals>([this] { return IsMainLoopRunning() && CloseMainFrame(); });
+    m_signals = std::make_unique<CTerminationSignals>([this] { return IsMainLoopRunning() && CloseMainFrame(); });
     UseKoreanUserInterface();
     wxInitAllImageHandlers();
 
@@ -110,8 +109,7 @@ bool CORVANTEApp::ProcessShellCommand(const CCommandLineInfo& info)
         ProcessEvent(command);
         return !m_docManager->GetDocumentsVector().empty();
     }
-    case CCommandLineInfo::FileOpen:
-        return m_docManager->CreateDocument(info.strFileName, wxDOC_SILENT) != nullptr;
+    case CCommandLineInfo::FileOpen: return m_docManager->CreateDocument(info.strFileName, wxDOC_SILENT) != nullptr;
     case CCommandLineInfo::AppRegister:
     case CCommandLineInfo::AppUnregister: {
         const bool done = info.nShellCommand == CCommandLineInfo::AppRegister
@@ -123,7 +121,8 @@ bool CORVANTEApp::ProcessShellCommand(const CCommandLineInfo& info)
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {
         // The document's page is printed without a dialog, then the program ends.
-        wxDocument* doc = m_docManager->CreateDocument(info.strFileName, info.strFileName.empty() ? wxDOC_NEW : wxDOC_SILENT);
+        wxDocument* doc =
+            m_docManager->CreateDocument(info.strFileName, info.strFileName.empty() ? wxDOC_NEW : wxDOC_SILENT);
         auto* view = doc != nullptr ? dynamic_cast<CHtmlView*>(doc->GetFirstView()) : nullptr;
         m_startupExitCode = view != nullptr && view->PrintSilently(info.strPrinterName) ? 0 : 1;
         return false;
@@ -131,17 +130,15 @@ bool CORVANTEApp::ProcessShellCommand(const CCommandLineInfo& info)
     case CCommandLineInfo::FileDDE:
     case CCommandLineInfo::FileNothing:
     case CCommandLineInfo::ShowHelp:
-    case CCommandLineInfo::ShowVersion:
-        break;
+    case CCommandLineInfo::ShowVersion: break;
     }
     return true;
 }
 
 int CORVANTEApp::ExitInstance(int code)
 {
-    const bool registration =
-        m_commandLine.nShellCommand == CCommandLineInfo::AppRegister ||
-        m_commandLine.nShellCommand == CCommandLineInfo::AppUnregister;
+    const bool registration = m_commandLine.nShellCommand == CCommandLineInfo::AppRegister ||
+                              m_commandLine.nShellCommand == CCommandLineInfo::AppUnregister;
     if (m_profile && m_docManager && !registration) {
         m_docManager->SaveRecentFileList(*m_profile);
         if (m_nPreviewPages != 0)

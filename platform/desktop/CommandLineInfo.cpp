@@ -6,8 +6,8 @@ namespace {
 // argument is no switch.
 wxString SwitchName(const wxString& argument)
 {
-    static const wxString known[] = {"p", "pt", "dde", "automation", "embedding", "register", "regserver",
-                                     "unregister", "unregserver", "help", "version", "h"};
+    static const wxString known[] = {"p",         "pt",         "dde",         "automation", "embedding", "register",
+                                     "regserver", "unregister", "unregserver", "help",       "version",   "h"};
     if (argument.StartsWith("--"))
         return argument.Mid(2).Lower();
     if (argument.StartsWith("-") && argument.length() > 1)

@@ -8,7 +8,18 @@
 /// is a switch only when it names one, since on this system it may well be a path); the first
 /// other argument is the file.
 struct CCommandLineInfo {
-    enum Command { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppRegister, AppUnregister, FileNothing, ShowHelp, ShowVersion };
+    enum Command {
+        FileNew,
+        FileOpen,
+        FilePrint,
+        FilePrintTo,
+        FileDDE,
+        AppRegister,
+        AppUnregister,
+        FileNothing,
+        ShowHelp,
+        ShowVersion
+    };
 
     Command nShellCommand = FileNew;
     wxString strFileName;

@@ -25,7 +25,10 @@ wxString DataHome()
 
 wxString EntryPath() { return DataHome() + "/applications/" + kAppId + ".desktop"; }
 
-wxString IconPath(int size) { return wxString::Format("%s/icons/hicolor/%dx%d/apps/%s.png", DataHome(), size, size, kAppId); }
+wxString IconPath(int size)
+{
+    return wxString::Format("%s/icons/hicolor/%dx%d/apps/%s.png", DataHome(), size, size, kAppId);
+}
 
 // The Exec key's quoting rules: the path in double quotes, with the reserved characters escaped.
 wxString QuoteForExec(const wxString& path)
@@ -55,7 +58,8 @@ bool RegisterDesktopEntry(const wxString& executable)
 {
     const EmbeddedFile entry = FindEmbeddedFile("ORVANTE.AppID.NoVersion.desktop");
     wxString text;
-    for (wxString line : wxStringTokenize(wxString::FromUTF8(reinterpret_cast<const char*>(entry.data), entry.size), "\n")) {
+    for (wxString line :
+         wxStringTokenize(wxString::FromUTF8(reinterpret_cast<const char*>(entry.data), entry.size), "\n")) {
         if (line.StartsWith("Exec="))
             line = "Exec=" + QuoteForExec(executable) + " %f";
         text += line + "\n";

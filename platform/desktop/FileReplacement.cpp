@@ -43,8 +43,7 @@ std::string FollowLinks(std::string path, int& error)
 int WriteAll(int fd, std::string_view contents)
 {
     for (std::size_t done = 0; done < contents.size();) {
-        const ssize_t n =
-            pwrite(fd, contents.data() + done, contents.size() - done, static_cast<off_t>(done));
+        const ssize_t n = pwrite(fd, contents.data() + done, contents.size() - done, static_cast<off_t>(done));
         if (n > 0)
             done += static_cast<std::size_t>(n);
         else if (n == 0)
@@ -161,8 +160,8 @@ int CFileReplacement::TakeIdentity(int fd) const
 {
     // Only root may give a file away, and anyone may keep a group of their own; where neither
     // is allowed the file becomes the saver's, as a new one would.
-    [[maybe_unused]] const bool owned = fchown(fd, m_info.st_uid, m_info.st_gid) == 0 ||
-                                        fchown(fd, static_cast<uid_t>(-1), m_info.st_gid) == 0;
+    [[maybe_unused]] const bool owned =
+        fchown(fd, m_info.st_uid, m_info.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), m_info.st_gid) == 0;
     // After the owner, whose change clears the set-user and set-group bits.
     return fchmod(fd, m_info.st_mode & 07777) == 0 ? 0 : errno;
 }

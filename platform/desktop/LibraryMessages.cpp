@@ -7,8 +7,7 @@
 
 namespace {
 
-void ReportAssertion(const wxString& file, int line, const wxString& func, const wxString& cond,
-                     const wxString& msg)
+void ReportAssertion(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
     // The command and bar identifiers keep their standard values (57600 and up), above the
     // 16-bit range wx asks portable code to stay in; wx stores them unchanged after the check.

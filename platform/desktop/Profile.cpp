@@ -198,8 +198,7 @@ bool CProfile::Save()
         Report(m_path, reason, "설정을 저장하지 않고 이 파일은 그대로 둡니다.");
         return false;
     }
-    WriteRecentFiles(*m_settings,
-                     MergeRecentFiles(m_readRecentFiles, m_recentFiles, RecentFilesOnDisk(onDisk)));
+    WriteRecentFiles(*m_settings, MergeRecentFiles(m_readRecentFiles, m_recentFiles, RecentFilesOnDisk(onDisk)));
     const std::string bytes = Serialise(*m_settings, m_conv);
     if (bytes == onDisk)
         return true;
@@ -214,8 +213,7 @@ bool CProfile::Save()
     return true;
 }
 
-std::vector<wxString> CProfile::MergeRecentFiles(const std::vector<wxString>& read,
-                                                 const std::vector<wxString>& own,
+std::vector<wxString> CProfile::MergeRecentFiles(const std::vector<wxString>& read, const std::vector<wxString>& own,
                                                  const std::vector<wxString>& onDisk)
 {
     const std::size_t added = AddedCount(read, own);

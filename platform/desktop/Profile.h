@@ -43,8 +43,7 @@ public:
     /// The recent files to write: those this run added or moved up (the part of `own` before
     /// what it kept of `read`), then the list another instance left on disk, then the rest of
     /// this run's, without repeats and at most kRecentFileCount of them.
-    static std::vector<wxString> MergeRecentFiles(const std::vector<wxString>& read,
-                                                  const std::vector<wxString>& own,
+    static std::vector<wxString> MergeRecentFiles(const std::vector<wxString>& read, const std::vector<wxString>& own,
                                                   const std::vector<wxString>& onDisk);
 
 private:

@@ -14,11 +14,11 @@ constexpr guint kRetryMilliseconds = 50;
 
 // Each visible modal window of GTK's, held while `visit` runs on it, as answering one may
 // destroy it.
-template <class Visit>
-void ForEachModalWindow(Visit visit)
+template <class Visit> void ForEachModalWindow(Visit visit)
 {
     GList* windows = gtk_window_list_toplevels();
-    g_list_foreach(windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+    g_list_foreach(
+        windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
     for (GList* item = windows; item != nullptr; item = item->next)
         if (gtk_window_get_modal(GTK_WINDOW(item->data)) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
             visit(GTK_WINDOW(item->data));

@@ -1,8 +1,8 @@
 #include "docview/DocManager.h"
 
+#include "desktop/Profile.h"
 #include "docview/MultiDocTemplate.h"
 #include "docview/View.h"
-#include "desktop/Profile.h"
 #include "res/Resource.h"
 
 #include <gtk/gtk.h>
@@ -45,7 +45,8 @@ wxDocument* CDocManager::CreateDocument(const wxString& path, long flags)
 
 wxString CDocManager::MakeNewDocumentName()
 {
-    auto* docTemplate = dynamic_cast<CMultiDocTemplate*>(GetTemplatesVector().empty() ? nullptr : GetTemplatesVector()[0]);
+    auto* docTemplate =
+        dynamic_cast<CMultiDocTemplate*>(GetTemplatesVector().empty() ? nullptr : GetTemplatesVector()[0]);
     const wxString root = docTemplate != nullptr ? docTemplate->GetDocumentNameRoot() : wxString();
     return wxString::Format("%s%d", root, ++m_untitledCount);
 }

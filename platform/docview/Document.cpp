@@ -1,17 +1,17 @@
 #include "docview/Document.h"
 
-#include "resources/AppMessageBox.h"
 #include "desktop/FileReplacement.h"
 #include "desktop/SystemError.h"
+#include "resources/AppMessageBox.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,8 +84,7 @@ bool CDocument::DoSaveDocument(const wxString& file)
 {
     std::ostringstream content;
     SaveObject(content);
-    const int error =
-        content.good() ? CFileReplacement(std::string(file.fn_str())).Write(content.str()) : EIO;
+    const int error = content.good() ? CFileReplacement(std::string(file.fn_str())).Write(content.str()) : EIO;
     if (error != 0) {
         ReportSaveFailure(file, error, GetDocumentWindow());
         return false;

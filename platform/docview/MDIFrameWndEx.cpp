@@ -2,11 +2,11 @@
 
 #include "docview/Workspace.h"
 
-#include "resources/AcceleratorHook.h"
-#include "resources/ResourceLoader.h"
 #include "looks/MFCVisualManager.h"
 #include "looks/TabArt.h"
 #include "res/Resource.h"
+#include "resources/AcceleratorHook.h"
+#include "resources/ResourceLoader.h"
 
 #include <gtk/gtk.h>
 #include <wx/aui/auibar.h>
@@ -122,7 +122,8 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
     // alike. These are carried out by the active view alone, which enables them itself; with no
     // view they reach the frame. Undo is carried out by nothing.
     for (const int command : {ID_FILE_PRINT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO})
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
+        Bind(
+            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMDIFrameWndEx::OnPageChanged, this);
     return true;
 }

@@ -14,7 +14,7 @@ class wxConfigBase;
 struct CWorkspace {
     std::optional<wxRect> placement;  ///< the window's last placement when not maximised
     bool maximized = false;
-    wxString bars;                    ///< the bar manager's own description of the layout
+    wxString bars;  ///< the bar manager's own description of the layout
     bool statusBar = true;
 
     static CWorkspace Read(const wxConfigBase& config);

@@ -38,11 +38,7 @@ public:
     /// The manager in force: the base manager until another is installed.
     static CMFCVisualManager& GetInstance();
     /// Deletes the manager in force, installs a new one of class T and repaints every frame.
-    template <class T>
-    static void SetDefaultManager()
-    {
-        Install(std::make_unique<T>());
-    }
+    template <class T> static void SetDefaultManager() { Install(std::make_unique<T>()); }
     static void Install(std::unique_ptr<CMFCVisualManager> manager);
 
     /// Listeners hear of every manager installed from AddListener until RemoveListener.

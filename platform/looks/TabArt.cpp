@@ -26,16 +26,26 @@ std::vector<wxPoint> Outline(TabShape shape, const wxRect& tab, int slant)
     const int foot = tab.GetBottom() + 1;
     switch (shape) {
     case TabShape::Slanted:
-        return {{tab.x, foot}, {tab.x + slant, tab.y + 2}, {tab.x + slant + 3, tab.y}, {tab.GetRight() - 2, tab.y},
-                {tab.GetRight(), tab.y + 2}, {tab.GetRight(), foot}};
+        return {{tab.x, foot},
+                {tab.x + slant, tab.y + 2},
+                {tab.x + slant + 3, tab.y},
+                {tab.GetRight() - 2, tab.y},
+                {tab.GetRight(), tab.y + 2},
+                {tab.GetRight(), foot}};
     case TabShape::Trapezoid:
         return {{tab.x, foot}, {tab.x + slant, tab.y}, {tab.GetRight() - slant, tab.y}, {tab.GetRight(), foot}};
     case TabShape::Rounded:
-        return {{tab.x, foot},           {tab.x, tab.y + 4},           {tab.x + 1, tab.y + 2}, {tab.x + 2, tab.y + 1},
-                {tab.x + 4, tab.y},      {tab.GetRight() - 4, tab.y},  {tab.GetRight() - 2, tab.y + 1},
-                {tab.GetRight() - 1, tab.y + 2}, {tab.GetRight(), tab.y + 4}, {tab.GetRight(), foot}};
-    case TabShape::Rectangle:
-        break;
+        return {{tab.x, foot},
+                {tab.x, tab.y + 4},
+                {tab.x + 1, tab.y + 2},
+                {tab.x + 2, tab.y + 1},
+                {tab.x + 4, tab.y},
+                {tab.GetRight() - 4, tab.y},
+                {tab.GetRight() - 2, tab.y + 1},
+                {tab.GetRight() - 1, tab.y + 2},
+                {tab.GetRight(), tab.y + 4},
+                {tab.GetRight(), foot}};
+    case TabShape::Rectangle: break;
     }
     return {{tab.x, foot}, {tab.x, tab.y}, {tab.GetRight(), tab.y}, {tab.GetRight(), foot}};
 }
@@ -129,7 +139,8 @@ void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, co
     const wxSize size = GetTabSize(dc, wnd, page.caption, page.bitmap, page.active, closeButtonState, xExtent);
     const wxRect tab(inRect.x, inRect.y + inRect.height - size.y, size.x, size.y);
     const int slant = SlantOf(m_palette.shape, tab.height);
-    const wxColour colour = page.active ? Lighter(TabColour(PositionOf(wnd, page)), 25) : TabColour(PositionOf(wnd, page));
+    const wxColour colour =
+        page.active ? Lighter(TabColour(PositionOf(wnd, page)), 25) : TabColour(PositionOf(wnd, page));
 
     const std::vector<wxPoint> outline = Outline(m_palette.shape, tab, slant);
     dc.SetPen(wxPen(m_palette.border));

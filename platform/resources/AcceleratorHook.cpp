@@ -64,6 +64,7 @@ gboolean OnKeyPress(GtkWidget*, GdkEventKey* key, gpointer data)
 void InstallAcceleratorTable(wxWindow& frame, int tableId)
 {
     auto* table = new Table{&frame, &GetAcceleratorResource(tableId)};
-    g_signal_connect_data(frame.GetHandle(), "key-press-event", G_CALLBACK(OnKeyPress), table,
-                          [](gpointer data, GClosure*) { delete static_cast<Table*>(data); }, GConnectFlags(0));
+    g_signal_connect_data(
+        frame.GetHandle(), "key-press-event", G_CALLBACK(OnKeyPress), table,
+        [](gpointer data, GClosure*) { delete static_cast<Table*>(data); }, GConnectFlags(0));
 }

@@ -1,7 +1,7 @@
 #include "resources/AppMessageBox.h"
 
-#include "resources/ResourceLoader.h"
 #include "res/Resource.h"
+#include "resources/ResourceLoader.h"
 
 #include <wx/msgdlg.h>
 

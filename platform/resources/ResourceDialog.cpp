@@ -1,8 +1,8 @@
 #include "resources/ResourceDialog.h"
 
-#include "resources/ResourceLoader.h"
 #include "res/DialogResource.h"
 #include "res/Resource.h"
+#include "resources/ResourceLoader.h"
 
 #include <wx/button.h>
 #include <wx/settings.h>
@@ -32,8 +32,8 @@ CResourceDialog::CResourceDialog(wxWindow* parent, int templateId)
     if (dialog == nullptr)
         return;
     const long style = (dialog->style & kWsCaption) != 0 ? wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX : 0;
-    if (!Create(parent, wxID_ANY, dialog->caption != nullptr ? dialog->caption : L"", wxDefaultPosition,
-                wxDefaultSize, style))
+    if (!Create(parent, wxID_ANY, dialog->caption != nullptr ? dialog->caption : L"", wxDefaultPosition, wxDefaultSize,
+                style))
         return;
     CreateControls(*this, *dialog);
     SetAffirmativeId(IDOK);
@@ -57,8 +57,8 @@ void CResourceDialog::CreateControls(wxWindow& parent, const DialogTemplate& dia
             break;
         }
         case DialogControl::Kind::Static: {
-            auto* label = new wxStaticText(&parent, control.id, wxString(), r.GetPosition(), r.GetSize(),
-                                           wxST_NO_AUTORESIZE);
+            auto* label =
+                new wxStaticText(&parent, control.id, wxString(), r.GetPosition(), r.GetSize(), wxST_NO_AUTORESIZE);
             if ((control.style & kSsNoPrefix) != 0)
                 label->SetLabelText(control.text);
             else

@@ -6,12 +6,12 @@
 #include "res/ToolbarResource.h"
 
 #include <gtk/gtk.h>
+#include <wx/aui/auibar.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
 #include <wx/settings.h>
-#include <wx/aui/auibar.h>
 
 namespace {
 

@@ -21,19 +21,19 @@ void OnReceivedData(WebKitDownload* download, guint64, gpointer data)
 {
     WebKitURIResponse* response = webkit_download_get_response(download);
     static_cast<CDownloadProgress*>(data)->Update(webkit_download_get_received_data_length(download),
-                                                  response != nullptr ? webkit_uri_response_get_content_length(response) : 0);
+                                                  response != nullptr ? webkit_uri_response_get_content_length(response)
+                                                                      : 0);
 }
 
 }  // namespace
 
 CDownloadProgress::CDownloadProgress(wxWindow* parent, WebKitDownload* download, const wxString& fileName)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("내려받기"), wxDefaultPosition, wxDefaultSize,
-               wxCAPTION),
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("내려받기"), wxDefaultPosition, wxDefaultSize, wxCAPTION),
       m_download(WEBKIT_DOWNLOAD(g_object_ref(download)))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY, fileName, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_MIDDLE),
-               0, wxEXPAND | wxALL, 10);
+    sizer->Add(new wxStaticText(this, wxID_ANY, fileName, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_MIDDLE), 0,
+               wxEXPAND | wxALL, 10);
     m_gauge = new wxGauge(this, wxID_ANY, kGaugeRange, wxDefaultPosition, wxSize(320, -1));
     sizer->Add(m_gauge, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     m_amount = new wxStaticText(this, wxID_ANY, Amount(0));

@@ -1,9 +1,9 @@
 #include "web/DownloadPrompt.h"
 
+#include "desktop/SystemError.h"
 #include "resources/AppMessageBox.h"
 #include "web/DownloadProgress.h"
 #include "web/PagePolicy.h"
-#include "desktop/SystemError.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
@@ -29,9 +29,9 @@ struct Transfer {
 
 void ReportFailure(const std::string& target, const wxString& reason)
 {
-    AfxMessageBox(wxString::Format(wxString::FromUTF8("\"%s\" 파일로 내려받지 못했습니다."),
-                                   wxString::FromUTF8(target.c_str())) +
-                  "\n" + reason);
+    AfxMessageBox(
+        wxString::Format(wxString::FromUTF8("\"%s\" 파일로 내려받지 못했습니다."), wxString::FromUTF8(target.c_str())) +
+        "\n" + reason);
 }
 
 wxString ReasonOf(const GError* error)
@@ -114,8 +114,7 @@ void AskForDestination(WebKitDownload* download, Transfer& transfer, const std::
     const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
     wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Save As"),
                         wxString::FromUTF8(downloads != nullptr ? downloads : g_get_home_dir()),
-                        wxString::FromUTF8(ProposeDownloadFileName(suggested)), "*",
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                        wxString::FromUTF8(ProposeDownloadFileName(suggested)), "*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const bool accepted = dialog.ShowModal() == wxID_OK;
     asking = false;
     // The server may have dropped the connection while the dialog was open.

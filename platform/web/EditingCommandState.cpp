@@ -75,8 +75,8 @@ void CEditingCommandState::Refresh(void* webView)
     for (std::size_t command = 0; command < CommandCount; ++command)
         webkit_web_view_can_execute_editing_command(WEBKIT_WEB_VIEW(webView), kCommands[command], nullptr,
                                                     OnCommandAnswer, new Question{m_answers, command});
-    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(webView), kSelectionScript, -1, kScriptWorld, nullptr,
-                                        nullptr, OnSelectionAnswer, new Question{m_answers, kSelection});
+    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(webView), kSelectionScript, -1, kScriptWorld, nullptr, nullptr,
+                                        OnSelectionAnswer, new Question{m_answers, kSelection});
 }
 
 void CEditingCommandState::Invalidate() { m_answers->asked = {}; }

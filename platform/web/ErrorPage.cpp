@@ -15,19 +15,15 @@ PageText TextOf(LoadFailure failure)
 {
     switch (failure) {
     case LoadFailure::UntrustedCertificate:
-        return {
-            "이 사이트의 인증서를 신뢰할 수 없습니다",
-            "서버가 이 사이트의 서버임을 증명하지 못해 페이지를 요청하지 않았습니다. 다른 서버가 이 사이트를 "
-            "가장하고 있을 수 있습니다."};
+        return {"이 사이트의 인증서를 신뢰할 수 없습니다",
+                "서버가 이 사이트의 서버임을 증명하지 못해 페이지를 요청하지 않았습니다. 다른 서버가 이 사이트를 "
+                "가장하고 있을 수 있습니다."};
     case LoadFailure::Unreachable:
-        return {
-            "서버에 연결할 수 없습니다",
-            "서버를 찾지 못했거나 서버가 연결을 받지 않았습니다. 주소를 확인하고 잠시 후 다시 시도하십시오."};
+        return {"서버에 연결할 수 없습니다",
+                "서버를 찾지 못했거나 서버가 연결을 받지 않았습니다. 주소를 확인하고 잠시 후 다시 시도하십시오."};
     case LoadFailure::ConnectionBroken:
-        return {"연결이 끊어졌습니다",
-                "서버가 응답을 마치기 전에 연결이 끊어졌습니다. 잠시 후 다시 시도하십시오."};
-    default:
-        return {"페이지를 열 수 없습니다", "페이지를 불러오지 못했습니다. 잠시 후 다시 시도하십시오."};
+        return {"연결이 끊어졌습니다", "서버가 응답을 마치기 전에 연결이 끊어졌습니다. 잠시 후 다시 시도하십시오."};
+    default: return {"페이지를 열 수 없습니다", "페이지를 불러오지 못했습니다. 잠시 후 다시 시도하십시오."};
     }
 }
 
@@ -47,15 +43,13 @@ std::string EscapeHtml(const std::string& text)
 std::optional<LoadFailure> FailureOf(const GError* error)
 {
     if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-        g_error_matches(error, WEBKIT_POLICY_ERROR,
-                        WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE) ||
+        g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE) ||
         g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_CANNOT_SHOW_URI) ||
         error->domain == WEBKIT_PLUGIN_ERROR)
         return std::nullopt;
     // A connection that ends before the answer does: libsoup's status when nothing of an answer
     // came, the TLS layer's own error once part of one had (or the socket's, on a reset).
-    if (g_error_matches(error, G_TLS_ERROR, G_TLS_ERROR_MISC) ||
-        g_error_matches(error, G_TLS_ERROR, G_TLS_ERROR_EOF) ||
+    if (g_error_matches(error, G_TLS_ERROR, G_TLS_ERROR_MISC) || g_error_matches(error, G_TLS_ERROR, G_TLS_ERROR_EOF) ||
         g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_CLOSED))
         return LoadFailure::ConnectionBroken;
     if (error->domain != SOUP_HTTP_ERROR)
@@ -64,13 +58,10 @@ std::optional<LoadFailure> FailureOf(const GError* error)
     case SOUP_STATUS_CANT_RESOLVE:
     case SOUP_STATUS_CANT_RESOLVE_PROXY:
     case SOUP_STATUS_CANT_CONNECT:
-    case SOUP_STATUS_CANT_CONNECT_PROXY:
-        return LoadFailure::Unreachable;
+    case SOUP_STATUS_CANT_CONNECT_PROXY: return LoadFailure::Unreachable;
     case SOUP_STATUS_IO_ERROR:
-    case SOUP_STATUS_MALFORMED:
-        return LoadFailure::ConnectionBroken;
-    default:
-        return LoadFailure::Other;
+    case SOUP_STATUS_MALFORMED: return LoadFailure::ConnectionBroken;
+    default: return LoadFailure::Other;
     }
 }
 
@@ -91,22 +82,20 @@ gboolean OnLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar* uri, GError* 
 }
 
 // Answered here, the failure is not reported again as a plain one. The page offers no way on.
-gboolean OnLoadFailedWithTlsErrors(WebKitWebView* view, gchar* uri, GTlsCertificate*, GTlsCertificateFlags,
-                                   gpointer)
+gboolean OnLoadFailedWithTlsErrors(WebKitWebView* view, gchar* uri, GTlsCertificate*, GTlsCertificateFlags, gpointer)
 {
     Show(view, LoadFailure::UntrustedCertificate, uri);
     return TRUE;
 }
 
-} // namespace
+}  // namespace
 
 std::string ErrorPageHtml(LoadFailure failure, const std::string& url)
 {
     const PageText text = TextOf(failure);
     std::string page = "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>";
     page += text.headline;
-    page +=
-        "</title></head><body style=\"font-family:sans-serif;margin:48px;color:#222\"><h2 id=\"headline\">";
+    page += "</title></head><body style=\"font-family:sans-serif;margin:48px;color:#222\"><h2 id=\"headline\">";
     page += text.headline;
     page += "</h2><p>";
     page += text.sentence;

@@ -6,10 +6,10 @@ typedef struct _WebKitWebView WebKitWebView;
 
 /// The kinds of failed page load that the program's error page tells apart.
 enum class LoadFailure {
-    UntrustedCertificate, ///< the server's certificate is not trusted; nothing was sent
-    Unreachable,          ///< the name did not resolve, or no connection to the server could be made
-    ConnectionBroken,     ///< the connection ended before the server answered
-    Other,                ///< any other failure a user should see
+    UntrustedCertificate,  ///< the server's certificate is not trusted; nothing was sent
+    Unreachable,           ///< the name did not resolve, or no connection to the server could be made
+    ConnectionBroken,      ///< the connection ended before the server answered
+    Other,                 ///< any other failure a user should see
 };
 
 /// The program's Korean page for `failure` at `url`: a headline, a sentence and the address,

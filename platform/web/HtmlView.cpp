@@ -1,17 +1,17 @@
 #include "web/HtmlView.h"
 
-#include "resources/AppMessageBox.h"
-#include "web/ContextMenuLabels.h"
 #include "docview/Document.h"
-#include "web/ErrorPage.h"
 #include "docview/MDIChildWndEx.h"
 #include "docview/MultiDocTemplate.h"
+#include "res/Resource.h"
+#include "resources/AppMessageBox.h"
+#include "resources/ResourceLoader.h"
+#include "web/ContextMenuLabels.h"
+#include "web/CrashNotice.h"
+#include "web/ErrorPage.h"
 #include "web/PagePolicy.h"
 #include "web/SilentPrint.h"
 #include "web/WebContext.h"
-#include "web/CrashNotice.h"
-#include "resources/ResourceLoader.h"
-#include "res/Resource.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
@@ -140,16 +140,18 @@ void CHtmlView::ConnectNativeSignals()
     ShowKoreanContextMenus(native);
     g_signal_connect(native, "draw", G_CALLBACK(RedrawPartialDrawsWhole), nullptr);
     auto* crashed = new CrashSink([this](WebKitWebProcessTerminationReason reason) { OnWebProcessGone(reason); });
-    g_signal_connect_data(native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
-                          [](gpointer data, GClosure*) { delete static_cast<CrashSink*>(data); }, GConnectFlags(0));
+    g_signal_connect_data(
+        native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
+        [](gpointer data, GClosure*) { delete static_cast<CrashSink*>(data); }, GConnectFlags(0));
     m_crashSink = crashed;
 
     // The address of the link under the pointer, for the status bar; the connection ends
     // with the native view or with this object, whichever goes first.
     auto* status = new StatusSink([this](const wxString& link) { ShowStatusText(link); });
     m_statusSink = status;
-    g_signal_connect_data(native, "mouse-target-changed", G_CALLBACK(OnMouseTargetChanged), status,
-                          [](gpointer data, GClosure*) { delete static_cast<StatusSink*>(data); }, GConnectFlags(0));
+    g_signal_connect_data(
+        native, "mouse-target-changed", G_CALLBACK(OnMouseTargetChanged), status,
+        [](gpointer data, GClosure*) { delete static_cast<StatusSink*>(data); }, GConnectFlags(0));
 }
 
 bool CHtmlView::OnClose(bool deleteWindow)

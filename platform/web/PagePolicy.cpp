@@ -1,7 +1,7 @@
 #include "web/PagePolicy.h"
 
-#include "resources/AppMessageBox.h"
 #include "desktop/ExternalBrowser.h"
+#include "resources/AppMessageBox.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
@@ -114,7 +114,8 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
         WebKitNavigationAction* action =
             webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-        if (PolicyOf(data).OnNavigationAction(uri != nullptr ? uri : "", webkit_navigation_action_is_user_gesture(action),
+        if (PolicyOf(data).OnNavigationAction(uri != nullptr ? uri : "",
+                                              webkit_navigation_action_is_user_gesture(action),
                                               webkit_navigation_action_is_redirect(action)))
             return FALSE;
         webkit_policy_decision_ignore(decision);
@@ -151,9 +152,9 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
 gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data)
 {
     gchar* scheme = uri != nullptr ? g_uri_parse_scheme(uri) : nullptr;
-    const bool loadable = scheme != nullptr && (g_ascii_strcasecmp(scheme, "http") == 0 ||
-                                                g_ascii_strcasecmp(scheme, "https") == 0 ||
-                                                g_ascii_strcasecmp(scheme, "file") == 0);
+    const bool loadable =
+        scheme != nullptr && (g_ascii_strcasecmp(scheme, "http") == 0 || g_ascii_strcasecmp(scheme, "https") == 0 ||
+                              g_ascii_strcasecmp(scheme, "file") == 0);
     g_free(scheme);
     if (uri == nullptr || loadable)
         return FALSE;
@@ -282,16 +283,19 @@ void CPagePolicy::OnResponsiveChanged(bool responsive)
     }
     if (m_unresponsiveTimer != 0)
         return;
-    m_unresponsiveTimer = g_timeout_add_seconds(kUnresponsiveSeconds, [](gpointer data) -> gboolean {
-        auto* policy = static_cast<CPagePolicy*>(data);
-        policy->m_unresponsiveTimer = 0;
-        if (webkit_web_view_get_is_web_process_responsive(policy->m_view))
+    m_unresponsiveTimer = g_timeout_add_seconds(
+        kUnresponsiveSeconds,
+        [](gpointer data) -> gboolean {
+            auto* policy = static_cast<CPagePolicy*>(data);
+            policy->m_unresponsiveTimer = 0;
+            if (webkit_web_view_get_is_web_process_responsive(policy->m_view))
+                return G_SOURCE_REMOVE;
+            std::fprintf(stderr, "ORVANTE: %s: 페이지가 %u초 동안 응답하지 않아 닫습니다.\n",
+                         webkit_web_view_get_uri(policy->m_view), kUnresponsiveSeconds);
+            webkit_web_view_terminate_web_process(policy->m_view);
             return G_SOURCE_REMOVE;
-        std::fprintf(stderr, "ORVANTE: %s: 페이지가 %u초 동안 응답하지 않아 닫습니다.\n",
-                     webkit_web_view_get_uri(policy->m_view), kUnresponsiveSeconds);
-        webkit_web_view_terminate_web_process(policy->m_view);
-        return G_SOURCE_REMOVE;
-    }, this);
+        },
+        this);
 }
 
 void CPagePolicy::OpenNewWindow(const wxString& url)
@@ -371,8 +375,8 @@ void CPagePolicy::RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* oper
     if (open)
         return;
     open = true;
-    WebKitPrintOperation* printing = operation != nullptr ? WEBKIT_PRINT_OPERATION(g_object_ref(operation))
-                                                          : webkit_print_operation_new(view);
+    WebKitPrintOperation* printing =
+        operation != nullptr ? WEBKIT_PRINT_OPERATION(g_object_ref(operation)) : webkit_print_operation_new(view);
     GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
     webkit_print_operation_run_dialog(printing, GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
     g_object_unref(printing);

@@ -53,8 +53,8 @@ private:
 
     WebKitWebView* m_view;
     CUserGestures m_gestures;
-    std::set<unsigned> m_keysDown;      // held keys repeat; only their first press is an input
-    std::string m_downloadGrant;        // the address a click's navigation may download
+    std::set<unsigned> m_keysDown;  // held keys repeat; only their first press is an input
+    std::string m_downloadGrant;    // the address a click's navigation may download
     CUserGestures::Clock::time_point m_downloadGrantTime;
     std::set<std::string> m_downloads;  // admitted by their response, not started yet
     bool m_dialogShown = false;         // by the page now shown

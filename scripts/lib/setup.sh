@@ -6,7 +6,7 @@ ORVANTE_BUILD="${ORVANTE_BUILD:-$ORVANTE_ROOT/build}"
 
 # Everything the application, its tests, the stand-in site and the benchmarks need.
 ORVANTE_PACKAGES=(
-  cmake g++ make pkg-config gettext
+  cmake g++ make pkg-config gettext clang-format git
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libwxgtk-webview3.2-dev wx3.2-i18n libwebkit2gtk-4.0-dev libgtk-3-dev
   fonts-noto-cjk locales
@@ -51,6 +51,9 @@ orvante_install_dependencies() {
     locale-gen >/dev/null
   fi
 }
+
+# A string setting of the configured build, as CMake's cache holds it.
+orvante_setting() { sed -n "s/^$1:STRING=//p" "$ORVANTE_BUILD/CMakeCache.txt"; }
 
 orvante_build() {
   cmake -S "$ORVANTE_ROOT" -B "$ORVANTE_BUILD" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null

@@ -8,8 +8,8 @@
 #include "browser/ORVANTEDoc.h"
 #include "browser/ORVANTEView.h"
 #include "docview/MultiDocTemplate.h"
-#include "resources/ResourceLoader.h"
 #include "res/Resource.h"
+#include "resources/ResourceLoader.h"
 
 #include <wx/uri.h>
 #include <wx/webview.h>
@@ -23,12 +23,13 @@ void BrowserFixture::SetUp()
     m_pairing = std::make_unique<CEditionPairing>(*m_host);
     TestApplication::Get().SetPairing(m_pairing.get());
 
-    m_frame = new wxDocParentFrameAny<wxAuiMDIParentFrame>(m_manager.get(), nullptr, wxID_ANY, "ORVANTE",
-                                                           wxPoint(0, 0), wxSize(1200, 900));
+    m_frame = new wxDocParentFrameAny<wxAuiMDIParentFrame>(m_manager.get(), nullptr, wxID_ANY, "ORVANTE", wxPoint(0, 0),
+                                                           wxSize(1200, 900));
     m_frame->SetWindowMenu(nullptr);
     m_frame->SetMenuBar(LoadMenuBar(IDR_MAIN_FRAME));
     m_frame->CreateStatusBar();
-    m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewDocument(); }, ID_FILE_NEW);
+    m_frame->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { NewDocument(); }, ID_FILE_NEW);
     wxTheApp->SetTopWindow(m_frame);
     m_frame->Show();
     ASSERT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen(); }));
@@ -63,7 +64,9 @@ bool BrowserFixture::WaitForPage(CORVANTEView& view, const wxString& url)
     const wxString page = uri.GetPath() + (uri.HasQuery() ? "?" + uri.GetQuery() : wxString());
     wxString encoded;
     for (const wxUniChar c : page)
-        encoded += (wxIsalnum(c) || wxString("-_.!~*'()").Contains(c)) ? wxString(c) : wxString::Format("%%%02X", static_cast<int>(c.GetValue()));
+        encoded += (wxIsalnum(c) || wxString("-_.!~*'()").Contains(c))
+                       ? wxString(c)
+                       : wxString::Format("%%%02X", static_cast<int>(c.GetValue()));
     return StandInSite::WaitForRequest(uri.GetServer(), "/beacon?loaded=" + encoded) >= 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "browser/DocumentPairingHost.h"
-#include "pairing/EditionPairing.h"
 #include "docview/DocManager.h"
+#include "pairing/EditionPairing.h"
 
 #include <gtest/gtest.h>
 

@@ -159,7 +159,8 @@ TEST_F(BrowserViewTest, TheContextMenuReadsInKoreanWhereverItOpens)
     } cases[] = {
         {"the page", game, "text", "window.getSelection().removeAllRanges(); 'ok'"},
         {"a link", game, "news", "'ok'"},
-        {"selected text", game, "text", "window.getSelection().selectAllChildren(document.getElementById('text')); 'ok'"},
+        {"selected text", game, "text",
+         "window.getSelection().selectAllChildren(document.getElementById('text')); 'ok'"},
         {"a text field", form, "field", "document.getElementById('field').select(); 'ok'"},
     };
     wxUIActionSimulator input;
@@ -195,8 +196,8 @@ TEST_F(BrowserViewTest, CopyIsEnabledOnlyWithASelection)
     PumpEvents(std::chrono::milliseconds(600));
     EXPECT_FALSE(copyEnabled());
 
-    ASSERT_TRUE(view.GetBrowser()->RunScript(
-        "window.getSelection().selectAllChildren(document.getElementById('text')); 'ok'"));
+    ASSERT_TRUE(
+        view.GetBrowser()->RunScript("window.getSelection().selectAllChildren(document.getElementById('text')); 'ok'"));
     EXPECT_TRUE(WaitUntil(copyEnabled, std::chrono::seconds(5)));
 }
 

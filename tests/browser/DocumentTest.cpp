@@ -11,9 +11,9 @@
 #include "res/Resource.h"
 
 #include <wx/aui/tabmdi.h>
+#include <wx/ffile.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
-#include <wx/ffile.h>
 #include <wx/webview.h>
 
 #include <cstdint>
@@ -152,7 +152,7 @@ TEST_F(DocumentTest, SavingOntoASpoiltFileSystemLosesNothing)
         GTEST_SKIP() << "mounting the file systems needs root";
     const struct {
         const char* name;
-        const char* options;               // of the tmpfs holding the target
+        const char* options;  // of the tmpfs holding the target
         std::function<void(const wxString& folder, const wxString& target)> spoil;
         bool saves;
     } cases[] = {
@@ -162,8 +162,8 @@ TEST_F(DocumentTest, SavingOntoASpoiltFileSystemLosesNothing)
          },
          false},
         {"no inode left", "size=64k,nr_inodes=2", [](const wxString&, const wxString&) {}, false},
-        {"read-only folder", "size=64k",
-         [](const wxString& folder, const wxString&) { chmod(folder.fn_str(), 0555); }, false},
+        {"read-only folder", "size=64k", [](const wxString& folder, const wxString&) { chmod(folder.fn_str(), 0555); },
+         false},
         {"target made read-only", "size=64k",
          [](const wxString&, const wxString& target) { chmod(target.fn_str(), 0444); }, false},
         {"no space left", "size=64k",
@@ -243,8 +243,7 @@ TEST_F(DocumentTest, SavingOverAFileKeepsItsModeOwnerLinksAndName)
              chmod((folder + "/private.orv").fn_str(), 0600);
              return folder + "/private.orv";
          },
-         [](const wxString&, const wxString& saved) { EXPECT_EQ(StatOf(saved).st_mode & 07777, 0600u); },
-         true},
+         [](const wxString&, const wxString& saved) { EXPECT_EQ(StatOf(saved).st_mode & 07777, 0600u); }, true},
         {"another user's file saved by root",
          [](const wxString& folder) {
              WriteFile(folder + "/theirs.orv", "old");
@@ -297,12 +296,8 @@ TEST_F(DocumentTest, SavingOverAFileKeepsItsModeOwnerLinksAndName)
              EXPECT_EQ(StatOf(saved).st_mode & 07777, 0444u);
          },
          false},
-        {"name of 252 bytes",
-         [](const wxString& folder) { return folder + "/" + wxString('n', 248) + ".orv"; },
-         [](const wxString&, const wxString& saved) {
-             EXPECT_EQ(StatOf(saved).st_mode & 07777, UsualMode());
-         },
-         true},
+        {"name of 252 bytes", [](const wxString& folder) { return folder + "/" + wxString('n', 248) + ".orv"; },
+         [](const wxString&, const wxString& saved) { EXPECT_EQ(StatOf(saved).st_mode & 07777, UsualMode()); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,14 +34,12 @@ wxString Evaluate(CORVANTEView& view, const wxString& script)
 
 wxString Headline(CORVANTEView& view)
 {
-    return Evaluate(
-        view, "document.getElementById('headline') ? document.getElementById('headline').textContent : ''");
+    return Evaluate(view, "document.getElementById('headline') ? document.getElementById('headline').textContent : ''");
 }
 
 wxString ShownAddress(CORVANTEView& view)
 {
-    return Evaluate(
-        view, "document.getElementById('address') ? document.getElementById('address').textContent : ''");
+    return Evaluate(view, "document.getElementById('address') ? document.getElementById('address').textContent : ''");
 }
 
 // Elements a hostile address would bring in if it were taken as markup.
@@ -54,10 +52,7 @@ wxString InjectedElements(CORVANTEView& view)
 bool WaitForErrorPage(CORVANTEView& view, const wxString& headline)
 {
     return WaitUntil(
-        [&] {
-            return Headline(view) == headline && ShownAddress(view) == view.GetBrowser()->GetCurrentURL();
-        },
-        10s);
+        [&] { return Headline(view) == headline && ShownAddress(view) == view.GetBrowser()->GetCurrentURL(); }, 10s);
 }
 
 int RequestsFor(const wxString& host, const std::string& path, int after)
@@ -87,8 +82,7 @@ TEST_F(ErrorPageTest, EachKindOfFailureShowsItsKoreanPageWithTheAddressAsText)
         {"name not found", L"https://nowhere.invalid/ko/game/", kUnreachable},
         {"connection dropped", kKoreanRoot + L"broken/", kBroken},
         {"no such file", L"file:///nonexistent/orvante.html", kOther},
-        {"hostile address", kKoreanRoot + L"broken/?q=<script>alert(1)</script>&lt;i&gt;'\"#'&lt;b&gt;",
-         kBroken},
+        {"hostile address", kKoreanRoot + L"broken/?q=<script>alert(1)</script>&lt;i&gt;'\"#'&lt;b&gt;", kBroken},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,8 +92,7 @@ TEST_F(ErrorPageTest, EachKindOfFailureShowsItsKoreanPageWithTheAddressAsText)
         EXPECT_TRUE(current.StartsWith(c.address.substr(0, c.address.find(L'?')))) << current;
         EXPECT_EQ(Evaluate(view, "document.documentElement.lang"), "ko");
         EXPECT_EQ(
-            Evaluate(view,
-                     "document.getElementById('retry') ? document.getElementById('retry').textContent : ''"),
+            Evaluate(view, "document.getElementById('retry') ? document.getElementById('retry').textContent : ''"),
             L"다시 시도");
     }
     SaveScreenshot("error-page-hostile-address");
@@ -110,8 +103,7 @@ TEST_F(ErrorPageTest, EachKindOfFailureShowsItsKoreanPageWithTheAddressAsText)
     const int before = StandInSite::RequestCount();
     Evaluate(view, "window.shownBefore = true; document.getElementById('retry').click(); ''");
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/broken/", before), 0);
-    EXPECT_TRUE(
-        WaitUntil([&] { return Evaluate(view, "String(window.shownBefore === true)") == "false"; }, 10s));
+    EXPECT_TRUE(WaitUntil([&] { return Evaluate(view, "String(window.shownBefore === true)") == "false"; }, 10s));
     EXPECT_TRUE(WaitForErrorPage(view, kBroken));
 }
 
@@ -127,8 +119,8 @@ TEST_F(ErrorPageTest, AnAddressWithMarkupInItStaysTextAndRunsNothing)
     for (const std::string& address : {base + "<script>fetch('" + kBeacon + "script')</script>",
                                        base + "\"><img src=x>", base + "'&lt;b&gt;<b>&amp;"}) {
         SCOPED_TRACE(address);
-        webkit_web_view_load_alternate_html(
-            native, ErrorPageHtml(LoadFailure::ConnectionBroken, address).c_str(), base.c_str(), nullptr);
+        webkit_web_view_load_alternate_html(native, ErrorPageHtml(LoadFailure::ConnectionBroken, address).c_str(),
+                                            base.c_str(), nullptr);
         EXPECT_TRUE(WaitUntil([&] { return ShownAddress(view) == wxString::FromUTF8(address); }, 10s))
             << ShownAddress(view);
         EXPECT_EQ(InjectedElements(view), "0");
@@ -177,4 +169,4 @@ TEST_F(ErrorPageTest, AFailedNavigationIsMirroredOnceAndBothTabsShowTheKoreanPag
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -45,7 +45,8 @@ bool ClickLinkTo(CORVANTEView& view, const wxString& url)
     }
     // A page of its own each time, so that the link found is never the previous page's.
     static int pages = 0;
-    const wxString linkPage = GetEditionRoot(SiteEdition::Korean) + L"link/?to=" + escaped + "&n=" + wxString::Format("%d", ++pages);
+    const wxString linkPage =
+        GetEditionRoot(SiteEdition::Korean) + L"link/?to=" + escaped + "&n=" + wxString::Format("%d", ++pages);
     view.Navigate2(linkPage.ToStdWstring());
     if (!WaitUntil([&] { return view.GetBrowser()->GetCurrentURL() == linkPage; }))
         return false;

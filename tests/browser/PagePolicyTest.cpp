@@ -89,7 +89,9 @@ TEST(UserGestures, EachInputAllowsEachKindOnceForALimitedTime)
     using Use = CUserGestures::Use;
     struct Step {
         Step(std::chrono::milliseconds time, std::optional<Use> use = std::nullopt, bool allowed = false)
-            : at(time), take(use), granted(allowed)
+            : at(time),
+              take(use),
+              granted(allowed)
         {
         }
         std::chrono::milliseconds at;
@@ -101,11 +103,17 @@ TEST(UserGestures, EachInputAllowsEachKindOnceForALimitedTime)
         std::vector<Step> steps;
     } cases[] = {
         {"nothing without an input", {{0ms, Use::Print}, {10ms, Use::Download}}},
-        {"once per kind", {{0ms}, {1ms, Use::Print, true}, {2ms, Use::Print}, {3ms, Use::NewWindow, true}, {4ms, Use::NewWindow}}},
+        {"once per kind",
+         {{0ms}, {1ms, Use::Print, true}, {2ms, Use::Print}, {3ms, Use::NewWindow, true}, {4ms, Use::NewWindow}}},
         {"kinds apart",
-         {{0ms}, {1ms, Use::Download, true}, {1ms, Use::OtherProgram, true}, {1ms, Use::Print, true}, {1ms, Use::NewWindow, true}}},
+         {{0ms},
+          {1ms, Use::Download, true},
+          {1ms, Use::OtherProgram, true},
+          {1ms, Use::Print, true},
+          {1ms, Use::NewWindow, true}}},
         {"up to the lifetime and not after", {{0ms}, {5000ms, Use::Print, true}, {5001ms, Use::Download}}},
-        {"a new input allows again", {{0ms}, {50ms, Use::Print, true}, {60ms, Use::Print}, {100ms}, {150ms, Use::Print, true}}},
+        {"a new input allows again",
+         {{0ms}, {50ms, Use::Print, true}, {60ms, Use::Print}, {100ms}, {150ms, Use::Print, true}}},
         {"an input later than the request allows nothing", {{1000ms}, {500ms, Use::Print}}},
     };
     const auto t0 = CUserGestures::Clock::now();
@@ -256,8 +264,9 @@ TEST_F(PagePolicyTest, WhatAClickAllowedIsNotSpentByTheNextPageNorLater)
     const std::wstring sticky = kHostile + L"sticky/?at=" + std::to_wstring(before);
     ASSERT_TRUE(ClickLinkTo(view, sticky));
     ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?sticky=asked", before, 15s), 0);
-    const int again = StandInSite::WaitForRequest(KoreanSiteHost, wxURI(sticky).GetPath() + "?" + wxURI(sticky).GetQuery(),
-                                                  StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?sticky=asked", before) - 2);
+    const int again =
+        StandInSite::WaitForRequest(KoreanSiteHost, wxURI(sticky).GetPath() + "?" + wxURI(sticky).GetQuery(),
+                                    StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?sticky=asked", before) - 2);
     PumpEvents(1500ms);
     EXPECT_GE(again, 0);
     EXPECT_EQ(answerer.Answered(), 0);
@@ -338,8 +347,8 @@ TEST_F(PagePolicyTest, APageGetsOneBoxPerInputOfTheUsers)
             ++*static_cast<std::shared_ptr<int>*>(data)->get();
             return FALSE;
         }),
-        new std::shared_ptr<int>(shown), [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<int>*>(data); },
-        GConnectFlags(0));
+        new std::shared_ptr<int>(shown),
+        [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<int>*>(data); }, GConnectFlags(0));
     const std::wstring page = kHostile + L"alert-flood/";
     view.Navigate2(page);
     ASSERT_TRUE(WaitForPage(view, page));

@@ -8,9 +8,9 @@
 #include "TestFiles.h"
 
 #include "browser/ORVANTEView.h"
+#include "pairing/SiteHosts.h"
 #include "web/DownloadProgress.h"
 #include "web/DownloadPrompt.h"
-#include "pairing/SiteHosts.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/aui/tabmdi.h>
@@ -23,9 +23,9 @@
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
-#include <sys/mount.h>
 #include <fstream>
 #include <set>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -136,12 +136,15 @@ TEST(DownloadFileName, ProposalKeepsOnlyASafeLastComponent)
         {"orvante-sample.bin", "orvante-sample.bin"},
         {"../../.hidden run.sh", "hidden run.sh"},
         {"C:\\Windows\\evil.exe", "evil.exe"},
-        {"a\x01" "b\tc\x7f.txt", "abc.txt"},
+        {"a\x01"
+         "b\tc\x7f.txt",
+         "abc.txt"},
         {"  spaced.txt  ", "spaced.txt"},
         {"..", "download"},
         {"dir/", "download"},
         {"", "download"},
-        {"\xEC\x98\xA4\xEB\xA5\xB4\xEB\xB0\x98\xED\x85\x8C.zip", "\xEC\x98\xA4\xEB\xA5\xB4\xEB\xB0\x98\xED\x85\x8C.zip"},
+        {"\xEC\x98\xA4\xEB\xA5\xB4\xEB\xB0\x98\xED\x85\x8C.zip",
+         "\xEC\x98\xA4\xEB\xA5\xB4\xEB\xB0\x98\xED\x85\x8C.zip"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProposeDownloadFileName(c.suggested), c.proposed) << c.suggested;
@@ -288,9 +291,9 @@ TEST_F(WebContentTest, HostileDownloadNamesAreRefusedOrMadeSafeAndTheNetworkProc
     ASSERT_GT(network, 0);
     const auto downloadsBefore = FilesIn(DownloadFolder());
     enum Outcome {
-        Refused,   // a Korean message says why
-        Proposed,  // the save dialog proposes a safe name
-        Malformed, // no valid response at all: the load fails, and nothing asks
+        Refused,    // a Korean message says why
+        Proposed,   // the save dialog proposes a safe name
+        Malformed,  // no valid response at all: the load fails, and nothing asks
     };
     const struct {
         std::string name;
@@ -327,7 +330,8 @@ TEST_F(WebContentTest, HostileDownloadNamesAreRefusedOrMadeSafeAndTheNetworkProc
         EXPECT_EQ(boxes.Texts().size(), c.outcome == Refused ? 1u : 0u);
         EXPECT_EQ(answerer.Answered(), c.outcome == Proposed ? 1 : 0);
         if (c.outcome == Refused && !boxes.Texts().empty())
-            EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uC548\uC804\uD558\uC9C0 \uC54A\uC544")) << boxes.Texts()[0];  // 안전하지 않아
+            EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uC548\uC804\uD558\uC9C0 \uC54A\uC544"))
+                << boxes.Texts()[0];  // 안전하지 않아
         if (c.outcome == Proposed && answerer.Answered() > 0) {
             const std::string proposed = answerer.ProposedName().utf8_string();
             ASSERT_FALSE(proposed.empty());
@@ -426,7 +430,8 @@ TEST_F(WebContentTest, ADownloadOntoAFullDiskSaysSoAndLeavesNothing)
     EXPECT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 20s));
     PumpEvents(300ms);
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uB514\uC2A4\uD06C\uAC00 \uAC00\uB4DD")) << boxes.Texts()[0];  // 디스크가 가득
+    EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uB514\uC2A4\uD06C\uAC00 \uAC00\uB4DD"))
+        << boxes.Texts()[0];  // 디스크가 가득
     EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
     EXPECT_EQ(DownloadProgressWindow(), nullptr);
     umount2(folder.Path().c_str(), MNT_DETACH);
@@ -461,14 +466,14 @@ TEST_F(WebContentTest, ACutOffDownloadLeavesNoPartialFileAndKeepsTheReplacedOne)
         EXPECT_TRUE(WaitUntil(transferring, 5s));
         EXPECT_TRUE(WaitUntil([&] { return !transferring(); }, 10s));
         PumpEvents(300ms);
-        EXPECT_EQ(FilesIn(folder.Path()),
-                  replacing ? std::set<std::string>{"existing.bin"} : std::set<std::string>{});
+        EXPECT_EQ(FilesIn(folder.Path()), replacing ? std::set<std::string>{"existing.bin"} : std::set<std::string>{});
         if (replacing) {
             EXPECT_EQ(Contents(target), "old contents");
         }
         // The user is told, in Korean, which file did not arrive and why.
         ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 5s));
-        EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uB0B4\uB824\uBC1B\uC9C0 \uBABB\uD588\uC2B5\uB2C8\uB2E4")) << boxes.Texts()[0];  // 내려받지 못했습니다
+        EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uB0B4\uB824\uBC1B\uC9C0 \uBABB\uD588\uC2B5\uB2C8\uB2E4"))
+            << boxes.Texts()[0];  // 내려받지 못했습니다
         EXPECT_TRUE(boxes.Texts()[0].Contains(wxString::FromUTF8(target))) << boxes.Texts()[0];
     }
 }

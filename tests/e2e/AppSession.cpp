@@ -28,8 +28,7 @@ std::string Narrow(const wchar_t* text)
     return out;
 }
 
-template <class Predicate>
-bool WaitFor(Predicate done, std::chrono::milliseconds timeout)
+template <class Predicate> bool WaitFor(Predicate done, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
@@ -203,10 +202,14 @@ AppSession::Geometry AppSession::ActiveWindowGeometry()
             continue;
         const std::string key = line.substr(0, colon);
         const int value = std::atoi(line.c_str() + colon + 1);
-        if (key == "  Absolute upper-left X") g.x = value;
-        if (key == "  Absolute upper-left Y") g.y = value;
-        if (key == "  Width") g.width = value;
-        if (key == "  Height") g.height = value;
+        if (key == "  Absolute upper-left X")
+            g.x = value;
+        if (key == "  Absolute upper-left Y")
+            g.y = value;
+        if (key == "  Width")
+            g.width = value;
+        if (key == "  Height")
+            g.height = value;
     }
     return g;
 }
@@ -231,7 +234,8 @@ void AppSession::FocusPage()
 bool AppSession::ClickTabOfColour(const std::string& rgb)
 {
     // The middle of the pixels in that colour, read off a screenshot of the whole screen.
-    std::istringstream hits(Output("import -window root -depth 8 txt:- 2>/dev/null | grep -i '" + rgb + "' | cut -d: -f1"));
+    std::istringstream hits(
+        Output("import -window root -depth 8 txt:- 2>/dev/null | grep -i '" + rgb + "' | cut -d: -f1"));
     long sumX = 0, sumY = 0, count = 0;
     for (std::string hit; std::getline(hits, hit);) {
         const std::size_t comma = hit.find(',');
@@ -243,7 +247,8 @@ bool AppSession::ClickTabOfColour(const std::string& rgb)
     }
     if (count == 0)
         return false;
-    std::system(("xdotool mousemove " + std::to_string(sumX / count) + " " + std::to_string(sumY / count) + " click 1").c_str());
+    std::system(("xdotool mousemove " + std::to_string(sumX / count) + " " + std::to_string(sumY / count) + " click 1")
+                    .c_str());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return true;
 }

@@ -42,7 +42,8 @@ protected:
     /// Process id of the program owning the window that has the focus; 0 when none is known.
     static int ActiveWindowPid();
     /// Waits until the active window's title is `title`.
-    static bool WaitForActiveWindowTitle(const std::string& title, std::chrono::seconds timeout = std::chrono::seconds(10));
+    static bool WaitForActiveWindowTitle(const std::string& title,
+                                         std::chrono::seconds timeout = std::chrono::seconds(10));
     struct Geometry {
         int x = 0, y = 0, width = 0, height = 0;
     };
@@ -73,14 +74,14 @@ protected:
 
 private:
     std::vector<int> m_others;  // instances started before, still running
-    std::string m_errorPath;  // every instance's standard error
+    std::string m_errorPath;    // every instance's standard error
     std::size_t m_errorsFrom = 0;
 };
 
-#define SKIP_WITHOUT_STAND_IN_SITE()                                                     \
-    do {                                                                                 \
-        if (const char* reason = std::getenv("ORVANTE_SITE_UNAVAILABLE"))                \
-            GTEST_SKIP() << "stand-in site unavailable: " << reason;                     \
-        if (std::getenv("ORVANTE_SITE_LOG") == nullptr)                                  \
-            GTEST_SKIP() << "stand-in site unavailable: not started through with-site"; \
+#define SKIP_WITHOUT_STAND_IN_SITE()                                                                                   \
+    do {                                                                                                               \
+        if (const char* reason = std::getenv("ORVANTE_SITE_UNAVAILABLE"))                                              \
+            GTEST_SKIP() << "stand-in site unavailable: " << reason;                                                   \
+        if (std::getenv("ORVANTE_SITE_LOG") == nullptr)                                                                \
+            GTEST_SKIP() << "stand-in site unavailable: not started through with-site";                                \
     } while (false)

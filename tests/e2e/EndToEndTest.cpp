@@ -299,8 +299,8 @@ TEST_F(EndToEnd, ADamagedProfileGivesDefaultsKeepsTheRestAndTheWindowOnScreen)
     SKIP_WITHOUT_STAND_IN_SITE();
     const ScratchFiles files;
     const std::string existing = files.File("recent.orv");
-    const std::string kept = "[Settings]\nPreviewPages=3\n[Recent File List]\nFile1=" + existing +
-                             "\nFile2=/nonexistent/gone.orv\n";
+    const std::string kept =
+        "[Settings]\nPreviewPages=3\n[Recent File List]\nFile1=" + existing + "\nFile2=/nonexistent/gone.orv\n";
     const struct {
         const char* name;
         std::string profile;
@@ -308,8 +308,10 @@ TEST_F(EndToEnd, ADamagedProfileGivesDefaultsKeepsTheRestAndTheWindowOnScreen)
     } cases[] = {
         {"garbage bytes", kept + std::string("\0\xFF\xFE=[[ =\n[Workspace\n\x01\x02=\x03\n", 24), true},
         {"cut off in the middle of a line", kept + "[Workspace]\nX=10\nWid", true},
-        {"absurd geometry", kept + "[Workspace]\nX=-2147483648\nY=2147483647\nWidth=99999999999\nHeight=-5\n"
-                                   "Maximized=banana\nBars=|||\nStatusBar=?\n", true},
+        {"absurd geometry",
+         kept + "[Workspace]\nX=-2147483648\nY=2147483647\nWidth=99999999999\nHeight=-5\n"
+                "Maximized=banana\nBars=|||\nStatusBar=?\n",
+         true},
         {"window in the top left corner", kept + "[Workspace]\nX=0\nY=0\nWidth=1100\nHeight=800\n", true},
         {"unreadable", kept, false},
     };
@@ -442,7 +444,8 @@ TEST_F(EndToEnd, APageRepaintsWhereAMenuWas)
     } cases[] = {
         {"file-menu-by-keys", {"xdotool key alt+f"}, {"xdotool key Escape Escape"}},
         {"view-menu-by-click", {move(140, 12) + " click 1"}, {"xdotool key Escape", rest}},
-        {"menus-walked", {"xdotool key alt+f", "xdotool key Right", "xdotool key Right", "xdotool key Left"},
+        {"menus-walked",
+         {"xdotool key alt+f", "xdotool key Right", "xdotool key Right", "xdotool key Left"},
          {"xdotool key Escape Escape"}},
         {"tab-list", {move(window.width - 10, 73) + " click 1"}, {"xdotool key Escape", rest}},
         {"page-context-menu", {move(window.width / 2, window.height / 3) + " click 3"}, {"xdotool key Escape", rest}},
@@ -519,8 +522,7 @@ TEST_F(EndToEnd, TheProfileIsWrittenThroughALinkAndLeftAloneWhenAFolderOrTooLarg
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::system(
-            ("rm -rf '" + folder + "' '" + m_home + "/dotfiles' && mkdir -p '" + folder + "'").c_str());
+        std::system(("rm -rf '" + folder + "' '" + m_home + "/dotfiles' && mkdir -p '" + folder + "'").c_str());
         c.make();
         const std::size_t before = Requests().size();
         ASSERT_TRUE(Start());

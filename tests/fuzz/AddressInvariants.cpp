@@ -43,10 +43,18 @@ const std::vector<std::wstring>& Tokens()
     return tokens;
 }
 
-constexpr std::array<wchar_t, 12> kRareCharacters = {
-    L'\0', L'\uD55C', L'\uAE00', L'\u00E9', L'\uFFFF', static_cast<wchar_t>(0x10FFFF),
-    static_cast<wchar_t>(0x7FFFFFFF), L'\u212A' /* Kelvin sign, folds to k elsewhere */,
-    L'%', L'#', L'&', L'='};
+constexpr std::array<wchar_t, 12> kRareCharacters = {L'\0',
+                                                     L'\uD55C',
+                                                     L'\uAE00',
+                                                     L'\u00E9',
+                                                     L'\uFFFF',
+                                                     static_cast<wchar_t>(0x10FFFF),
+                                                     static_cast<wchar_t>(0x7FFFFFFF),
+                                                     L'\u212A' /* Kelvin sign, folds to k elsewhere */,
+                                                     L'%',
+                                                     L'#',
+                                                     L'&',
+                                                     L'='};
 
 // Reference implementations: the plainest scans, written independently of the library.
 std::vector<std::size_t> OccurrencesOf(const std::wstring& text, const std::wstring& needle)

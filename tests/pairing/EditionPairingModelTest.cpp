@@ -172,9 +172,9 @@ private:
 
     void ForgetView(const FakeView* view)
     {
-        m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
-                                       [view](const Completion& c) { return c.view == view; }),
-                        m_pending.end());
+        m_pending.erase(
+            std::remove_if(m_pending.begin(), m_pending.end(), [view](const Completion& c) { return c.view == view; }),
+            m_pending.end());
     }
 
     std::string Step()

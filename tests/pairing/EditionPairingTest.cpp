@@ -179,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  MirrorOutcome::Mirrored},
                     DecisionCase{"KoreanWithBothEcho", false, true, SiteEdition::Korean, MirrorOutcome::Echo},
                     DecisionCase{"EnglishNoEcho", false, false, SiteEdition::English, MirrorOutcome::Mirrored},
-                    DecisionCase{"EnglishWithEnglishEchoOnly", true, false, SiteEdition::English,
-                                 MirrorOutcome::Echo},
+                    DecisionCase{"EnglishWithEnglishEchoOnly", true, false, SiteEdition::English, MirrorOutcome::Echo},
                     DecisionCase{"EnglishWithBothEcho", false, true, SiteEdition::English, MirrorOutcome::Echo}),
     CaseName());
 

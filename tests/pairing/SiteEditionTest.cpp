@@ -62,12 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"PlainHttpScheme", L"http://" + kKoreanHost + L"/ko/game/", false},
         UrlCase{"UpperCaseScheme", L"HTTPS://" + kEnglishHost + L"/en/game/", false},
         UrlCase{"UpperCaseLanguage", L"https://" + kKoreanHost + L"/KO/game/", false},
-        UrlCase{"RootInQueryOfOtherSite",
-                L"https://search.example/?q=https://" + kEnglishHost + L"/en/news", true},
-        UrlCase{"KoreanLanguageOnEnglishHost", L"https://" + kEnglishHost + L"/ko/x",
-                kEnglishHost == kKoreanHost},
-        UrlCase{"OtherSite", L"https://example.org/ko/game/", false},
-        UrlCase{"Empty", L"", false}),
+        UrlCase{"RootInQueryOfOtherSite", L"https://search.example/?q=https://" + kEnglishHost + L"/en/news", true},
+        UrlCase{"KoreanLanguageOnEnglishHost", L"https://" + kEnglishHost + L"/ko/x", kEnglishHost == kKoreanHost},
+        UrlCase{"OtherSite", L"https://example.org/ko/game/", false}, UrlCase{"Empty", L"", false}),
     CaseName());
 
 struct MapCase {
@@ -98,20 +95,19 @@ const std::wstring kEnSeg = kEnglishHost + L"/en/";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapUrlCases,
-    testing::Values(
-        MapCase{"KoreanStartPage", GetStartPage(SiteEdition::Korean), SiteEdition::Korean,
-                GetStartPage(SiteEdition::English), 1},
-        MapCase{"EnglishStartPage", GetStartPage(SiteEdition::English), SiteEdition::English,
-                GetStartPage(SiteEdition::Korean), 1},
-        MapCase{"SegmentInPathAndQuery", L"https://" + kKoSeg + L"news?back=https://" + kKoSeg + L"game/",
-                SiteEdition::Korean, L"https://" + kEnSeg + L"news?back=https://" + kEnSeg + L"game/", 2},
-        MapCase{"EnglishAddressFromKorean", GetStartPage(SiteEdition::English), SiteEdition::Korean,
-                GetStartPage(SiteEdition::English), 0},
-        MapCase{"SegmentInOtherCase", L"https://" + kKoreanHost + L"/KO/game/", SiteEdition::Korean,
-                L"https://" + kKoreanHost + L"/KO/game/", 0},
-        MapCase{"AnySchemeAndPosition", L"ftp://" + kEnSeg + L"x", SiteEdition::English,
-                L"ftp://" + kKoSeg + L"x", 1},
-        MapCase{"Empty", L"", SiteEdition::Korean, L"", 0}),
+    testing::Values(MapCase{"KoreanStartPage", GetStartPage(SiteEdition::Korean), SiteEdition::Korean,
+                            GetStartPage(SiteEdition::English), 1},
+                    MapCase{"EnglishStartPage", GetStartPage(SiteEdition::English), SiteEdition::English,
+                            GetStartPage(SiteEdition::Korean), 1},
+                    MapCase{"SegmentInPathAndQuery", L"https://" + kKoSeg + L"news?back=https://" + kKoSeg + L"game/",
+                            SiteEdition::Korean, L"https://" + kEnSeg + L"news?back=https://" + kEnSeg + L"game/", 2},
+                    MapCase{"EnglishAddressFromKorean", GetStartPage(SiteEdition::English), SiteEdition::Korean,
+                            GetStartPage(SiteEdition::English), 0},
+                    MapCase{"SegmentInOtherCase", L"https://" + kKoreanHost + L"/KO/game/", SiteEdition::Korean,
+                            L"https://" + kKoreanHost + L"/KO/game/", 0},
+                    MapCase{"AnySchemeAndPosition", L"ftp://" + kEnSeg + L"x", SiteEdition::English,
+                            L"ftp://" + kKoSeg + L"x", 1},
+                    MapCase{"Empty", L"", SiteEdition::Korean, L"", 0}),
     CaseName());
 
 TEST(IsSameUrl, IgnoresCaseButNotLength)

@@ -28,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FindCase{"AtStart", L"abcabc", L"abc", 0}, FindCase{"InMiddle", L"xxabc", L"abc", 2},
                     FindCase{"FirstOfSeveral", L"xabcabc", L"abc", 1}, FindCase{"Absent", L"abd", L"abc", -1},
                     FindCase{"CaseSensitive", L"ABC", L"abc", -1}, FindCase{"EmptyText", L"", L"abc", -1},
-                    FindCase{"EmptyNeedle", L"abc", L"", -1},
-                    FindCase{"LongerThanText", L"ab", L"abc", -1},
+                    FindCase{"EmptyNeedle", L"abc", L"", -1}, FindCase{"LongerThanText", L"ab", L"abc", -1},
                     FindCase{"NonAscii", L"\uC624\uB974\uBC18", L"\uBC18", 2}),
     CaseName());
 
@@ -51,20 +50,18 @@ TEST_P(WideTextReplaceAll, ReplacesLeftToRightWithoutOverlapOrRescan)
     EXPECT_EQ(r.text.size(), c.text.size() + r.count * c.to.size() - r.count * c.from.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WideTextReplaceAll,
-    testing::Values(
-        ReplaceCase{"None", L"abc", L"x", L"y", L"abc", 0},
-        ReplaceCase{"EmptyFromReplacesNothing", L"abc", L"", L"y", L"abc", 0},
-        ReplaceCase{"EmptyText", L"", L"a", L"b", L"", 0},
-        ReplaceCase{"Whole", L"ab", L"ab", L"xyz", L"xyz", 1},
-        ReplaceCase{"Several", L"a-a-a", L"a", L"bb", L"bb-bb-bb", 3},
-        ReplaceCase{"OverlapTakesLeftmost", L"aaa", L"aa", L"b", L"ba", 1},
-        ReplaceCase{"InsertedTextNotRescanned", L"ab", L"a", L"aa", L"aab", 1},
-        ReplaceCase{"ReplacementCompletesNoLaterMatch", L"aab", L"ab", L"a", L"aa", 1},
-        ReplaceCase{"Shrinks", L"xaaay", L"aaa", L"", L"xy", 1},
-        ReplaceCase{"CaseSensitive", L"ABab", L"ab", L"c", L"ABc", 1}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, WideTextReplaceAll,
+                         testing::Values(ReplaceCase{"None", L"abc", L"x", L"y", L"abc", 0},
+                                         ReplaceCase{"EmptyFromReplacesNothing", L"abc", L"", L"y", L"abc", 0},
+                                         ReplaceCase{"EmptyText", L"", L"a", L"b", L"", 0},
+                                         ReplaceCase{"Whole", L"ab", L"ab", L"xyz", L"xyz", 1},
+                                         ReplaceCase{"Several", L"a-a-a", L"a", L"bb", L"bb-bb-bb", 3},
+                                         ReplaceCase{"OverlapTakesLeftmost", L"aaa", L"aa", L"b", L"ba", 1},
+                                         ReplaceCase{"InsertedTextNotRescanned", L"ab", L"a", L"aa", L"aab", 1},
+                                         ReplaceCase{"ReplacementCompletesNoLaterMatch", L"aab", L"ab", L"a", L"aa", 1},
+                                         ReplaceCase{"Shrinks", L"xaaay", L"aaa", L"", L"xy", 1},
+                                         ReplaceCase{"CaseSensitive", L"ABab", L"ab", L"c", L"ABc", 1}),
+                         CaseName());
 
 TEST(WideTextReplaceAll, LeavesTheInputUnchanged)
 {
@@ -127,18 +124,17 @@ TEST_P(WideTextEqualsIgnoringAsciiCase, FoldsOnlyAsciiLetters)
     EXPECT_EQ(WideText::EqualsIgnoringAsciiCase(GetParam().b, GetParam().a), GetParam().equal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WideTextEqualsIgnoringAsciiCase,
-    testing::Values(EqualsCase{"SameCase", L"abc", L"abc", true},
-                    EqualsCase{"OtherCase", L"ABC", L"abc", true},
-                    EqualsCase{"Mixed", L"HtTpS://X/", L"https://x/", true},
-                    EqualsCase{"LongerIsDifferent", L"abc", L"abcd", false},
-                    EqualsCase{"BothEmpty", L"", L"", true},
-                    EqualsCase{"DifferentLetter", L"abc", L"abd", false},
-                    // U+00C4 and U+00E4 are upper and lower case, but only A-Z are folded.
-                    EqualsCase{"NonAsciiNotFolded", L"\u00C4", L"\u00E4", false},
-                    // '@' and '`' sit next to 'A' and 'a'; a sloppy range check folds them.
-                    EqualsCase{"NeighboursOfLettersNotFolded", L"@[", L"`{", false}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, WideTextEqualsIgnoringAsciiCase,
+                         testing::Values(EqualsCase{"SameCase", L"abc", L"abc", true},
+                                         EqualsCase{"OtherCase", L"ABC", L"abc", true},
+                                         EqualsCase{"Mixed", L"HtTpS://X/", L"https://x/", true},
+                                         EqualsCase{"LongerIsDifferent", L"abc", L"abcd", false},
+                                         EqualsCase{"BothEmpty", L"", L"", true},
+                                         EqualsCase{"DifferentLetter", L"abc", L"abd", false},
+                                         // U+00C4 and U+00E4 are upper and lower case, but only A-Z are folded.
+                                         EqualsCase{"NonAsciiNotFolded", L"\u00C4", L"\u00E4", false},
+                                         // '@' and '`' sit next to 'A' and 'a'; a sloppy range check folds them.
+                                         EqualsCase{"NeighboursOfLettersNotFolded", L"@[", L"`{", false}),
+                         CaseName());
 
 }  // namespace

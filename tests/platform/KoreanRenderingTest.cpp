@@ -1,6 +1,6 @@
+#include "res/Resource.h"
 #include "resources/ResourceDialog.h"
 #include "resources/ResourceLoader.h"
-#include "res/Resource.h"
 
 #include "GuiTest.h"
 

@@ -112,14 +112,13 @@ TEST_F(ProfileFile, OnlyAProfileFileWithinTheBoundIsReadAndWritten)
         bool taken;
         const char* reason;
     } cases[] = {
-        {"exactly at the bound",
-         [](const std::string& path) { WriteFile(path, ProfileOfSize(CProfile::kMaxSize)); }, true, ""},
+        {"exactly at the bound", [](const std::string& path) { WriteFile(path, ProfileOfSize(CProfile::kMaxSize)); },
+         true, ""},
         {"one byte beyond the bound",
          [](const std::string& path) { WriteFile(path, ProfileOfSize(CProfile::kMaxSize + 1)); }, false,
          "1048577바이트"},
         {"a folder", [](const std::string& path) { mkdir(path.c_str(), 0755); }, false, "디렉터리입니다"},
-        {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, false,
-         "일반 파일이 아닙니다"},
+        {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, false, "일반 파일이 아닙니다"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,13 +1,14 @@
-#include "resources/ResourceDialog.h"
 #include "resources/ResourceLoader.h"
 #include "res/ImageResource.h"
 #include "res/Resource.h"
+#include "resources/ResourceDialog.h"
 
 #include "GuiTest.h"
 
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -15,7 +16,6 @@
 #include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/aui/auibar.h>
 #include <wx/uiaction.h>
 
 namespace {

@@ -20,8 +20,7 @@ bool ModalWindowUp()
     bool up = false;
     GList* windows = gtk_window_list_toplevels();
     for (GList* item = windows; item != nullptr; item = item->next)
-        up = up ||
-             (gtk_window_get_modal(GTK_WINDOW(item->data)) && gtk_widget_get_visible(GTK_WIDGET(item->data)));
+        up = up || (gtk_window_get_modal(GTK_WINDOW(item->data)) && gtk_widget_get_visible(GTK_WIDGET(item->data)));
     g_list_free(windows);
     return up;
 }

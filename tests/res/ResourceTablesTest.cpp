@@ -67,8 +67,8 @@ TEST(MenuResource, FileMenusCarryTheirCommandsInOrder)
     EXPECT_EQ(CommandsOf(GetMenuResource(IDR_MAIN_FRAME)[0].items),
               (std::vector<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
     EXPECT_EQ(CommandsOf(GetMenuResource(IDR_BROWSER_DOC)[0].items),
-              (std::vector<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-                                ID_FILE_PRINT, ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
+              (std::vector<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
+                                ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
     EXPECT_EQ(CommandsOf(GetMenuResource(IDR_BROWSER_DOC)[1].items),
               (std::vector<int>{ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}));
     EXPECT_EQ(CommandsOf(GetMenuResource(IDR_BROWSER_DOC)[3].items), (std::vector<int>{ID_WINDOW_NEW}));
@@ -82,9 +82,8 @@ TEST(MenuResource, LookSubmenuOffersTenLooksAndNoneOfTheHiddenOnes)
         const MenuNode& looks = FindSubmenu(view.items, L"응용 프로그램 모양(&A)");
         EXPECT_EQ(CommandsOf(looks.items),
                   (std::vector<int>{ID_LOOK_WIN2000, ID_LOOK_OFFICEXP, ID_LOOK_WINXP, ID_LOOK_OFFICE2003,
-                                    ID_LOOK_VS2005, ID_LOOK_VS2008, ID_LOOK_OFFICE2007_BLUE,
-                                    ID_LOOK_OFFICE2007_BLACK, ID_LOOK_OFFICE2007_SILVER,
-                                    ID_LOOK_OFFICE2007_AQUA}));
+                                    ID_LOOK_VS2005, ID_LOOK_VS2008, ID_LOOK_OFFICE2007_BLUE, ID_LOOK_OFFICE2007_BLACK,
+                                    ID_LOOK_OFFICE2007_SILVER, ID_LOOK_OFFICE2007_AQUA}));
         EXPECT_EQ(FindSubmenu(looks.items, L"Office 2007(&7)").items.size(), 4u);
     }
 }
@@ -121,7 +120,8 @@ TEST(MenuResource, AcceleratorTextsAfterTabMatchTheAcceleratorTable)
         const wchar_t key = text.at(tab + 6);
         bool found = false;
         for (const AcceleratorEntry& e : keys)
-            found = found || (e.modifiers == AcceleratorEntry::Ctrl && e.virtualKey == key && e.command == node->command);
+            found =
+                found || (e.modifiers == AcceleratorEntry::Ctrl && e.virtualKey == key && e.command == node->command);
         EXPECT_TRUE(found) << node->command;
         ++checked;
     }
@@ -208,8 +208,7 @@ TEST(ToolbarResource, EightButtonsInThreeGroupsMatchingTheBitmap)
     EXPECT_EQ(bar.imageWidth, 16);
     EXPECT_EQ(bar.imageHeight, 15);
     EXPECT_EQ(bar.items, (std::vector<std::uint16_t>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT,
-                                                      ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT,
-                                                      ID_APP_ABOUT}));
+                                                     ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT}));
 }
 
 std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
@@ -223,17 +222,17 @@ TEST(BitmapResource, IsA128By15SixteenColourDibWithTheStandardPalette)
     EXPECT_EQ(std::memcmp(p, "BM", 2), 0);
     EXPECT_EQ(Le32(p + 2), bmp.size);
     const unsigned char* info = p + 14;
-    EXPECT_EQ(Le32(info), 40u);                      // BITMAPINFOHEADER
+    EXPECT_EQ(Le32(info), 40u);                        // BITMAPINFOHEADER
     EXPECT_EQ(static_cast<int>(Le32(info + 4)), 128);  // width: eight 16-pixel images
     EXPECT_EQ(static_cast<int>(Le32(info + 8)), 15);
     EXPECT_EQ(Le16(info + 12), 1);
     EXPECT_EQ(Le16(info + 14), 4);
     EXPECT_EQ(Le32(info + 16), 0u);  // uncompressed
 
-    const unsigned char expected[16][3] = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
-                                           {0, 0, 128},     {128, 0, 128},   {0, 128, 128},   {192, 192, 192},
-                                           {128, 128, 128}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
-                                           {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+    const unsigned char expected[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                           {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                           {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                           {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
     const unsigned char* palette = info + 40;
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(palette[4 * i + 2], expected[i][0]) << i;
@@ -248,8 +247,8 @@ TEST(BitmapResource, IsA128By15SixteenColourDibWithTheStandardPalette)
     };
     for (int image = 0; image < 8; ++image) {
         const int left = image * 16, right = left + 15;
-        const bool greyCorner = index(left, 0) == 7 || index(right, 0) == 7 || index(left, 14) == 7 ||
-                                index(right, 14) == 7;
+        const bool greyCorner =
+            index(left, 0) == 7 || index(right, 0) == 7 || index(left, 14) == 7 || index(right, 14) == 7;
         EXPECT_TRUE(greyCorner) << image;
     }
 }

@@ -101,23 +101,19 @@ wxImage ToolbarResourceCell(int index)
     return strip.GetSubImage(wxRect(index * toolbar.imageWidth, 0, toolbar.imageWidth, toolbar.imageHeight));
 }
 
-bool IsResourceBackground(const wxImage& cell, int x, int y)
-{
-    return PixelAt(cell, x, y) == wxColour(192, 192, 192);
-}
+bool IsResourceBackground(const wxImage& cell, int x, int y) { return PixelAt(cell, x, y) == wxColour(192, 192, 192); }
 
 // Where in `area` of `screen` the icon `drawn` lies, found by the pixels it paints itself
 // (those the resource does not give the background); none when it is not there.
-std::optional<wxPoint> FindIcon(const wxImage& screen, const wxRect& area, const wxImage& cell,
-                                const wxImage& drawn)
+std::optional<wxPoint> FindIcon(const wxImage& screen, const wxRect& area, const wxImage& cell, const wxImage& drawn)
 {
     for (int top = area.y; top + cell.GetHeight() <= area.GetBottom() + 1; ++top)
         for (int left = area.x; left + cell.GetWidth() <= area.GetRight() + 1; ++left) {
             bool match = true;
             for (int y = 0; match && y < cell.GetHeight(); ++y)
                 for (int x = 0; match && x < cell.GetWidth(); ++x)
-                    match = IsResourceBackground(cell, x, y) ||
-                            PixelAt(screen, left + x, top + y) == PixelAt(drawn, x, y);
+                    match =
+                        IsResourceBackground(cell, x, y) || PixelAt(screen, left + x, top + y) == PixelAt(drawn, x, y);
             if (match)
                 return wxPoint(left, top);
         }
@@ -335,14 +331,13 @@ TEST_F(LookTest, EveryMenuLookKeepsTheStatusAndDialogBarTextReadableAndTheirFace
         const struct {
             const char* bar;
             wxRect area;
-        } bars[] = {{"status bar", MessagePane()},
-                    {"dialog bar", m_frame->GetDialogBarBand()->GetScreenRect()}};
+        } bars[] = {{"status bar", MessagePane()}, {"dialog bar", m_frame->GetDialogBarBand()->GetScreenRect()}};
         // What the screen shows is what the look sets.
         const LookColours colours = CMFCVisualManager::GetInstance().GetLook();
         for (const auto& [bar, area] : bars) {
             const TextOnBar text = MeasureText(screen, area);
-            EXPECT_GE(text.contrast, 4.5) << bar << " of look " << look << ": " << Html(text.text) << " on "
-                                          << Html(text.background);
+            EXPECT_GE(text.contrast, 4.5)
+                << bar << " of look " << look << ": " << Html(text.text) << " on " << Html(text.background);
             EXPECT_EQ(Html(text.background), Html(colours.barFace)) << bar << " of look " << look;
             EXPECT_EQ(Html(text.text), Html(colours.barText)) << bar << " of look " << look;
         }
@@ -369,7 +364,8 @@ TEST_F(LookTest, EveryMenuLookKeepsTheTabCaptionsReadable)
                 const wxAuiNotebookPage& page = tabs->GetPage(i);
                 // Inside the outline, clear of a slanted edge and of the lit line along the top.
                 const wxRect tab(tabs->ClientToScreen(page.rect.GetPosition()), page.rect.GetSize());
-                const wxRect inside(tab.x + tab.height / 2 + 2, tab.y + 6, tab.width - tab.height / 2 - 6, tab.height - 9);
+                const wxRect inside(tab.x + tab.height / 2 + 2, tab.y + 6, tab.width - tab.height / 2 - 6,
+                                    tab.height - 9);
                 const TextOnBar text = MeasureText(screen, inside);
                 EXPECT_GE(text.contrast, 4.5) << "tab " << i << (page.active ? " (active)" : "") << " of look " << look
                                               << ": " << Html(text.text) << " on " << Html(text.background);

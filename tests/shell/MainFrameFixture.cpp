@@ -1,14 +1,14 @@
 #include "MainFrameFixture.h"
 
 #include "GuiTest.h"
-#include "StandInSite.h"
 #include "ShellTestApplication.h"
+#include "StandInSite.h"
 
 #include "browser/ChildFrame.h"
 #include "browser/ORVANTEDoc.h"
 #include "browser/ORVANTEView.h"
-#include "pairing/SiteHosts.h"
 #include "docview/MultiDocTemplate.h"
+#include "pairing/SiteHosts.h"
 #include "res/Resource.h"
 
 #include <wx/fileconf.h>
@@ -52,8 +52,8 @@ CMainFrame* MainFrameFixture::OpenFrame(bool settle)
     m_created = std::chrono::steady_clock::now();
     EXPECT_TRUE(m_frame->LoadFrame(IDR_MAIN_FRAME, m_manager.get()));
     wxTheApp->SetTopWindow(m_frame);
-    m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_manager->CreateDocument(wxString(), wxDOC_NEW); },
-                  ID_FILE_NEW);
+    m_frame->Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_manager->CreateDocument(wxString(), wxDOC_NEW); }, ID_FILE_NEW);
     m_frame->Show();
     if (!settle)
         return m_frame;

@@ -127,10 +127,12 @@ TEST_F(MainFrameTest, TheTitleNamesTheActiveDocumentFirst)
     OpenFrame();
     // With no document yet, the 500 ms step's New makes the first, the Korean one.
     ASSERT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 1u; }, 5s));
-    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString(L"오르반테 - ORVANTE"); })) << m_frame->GetTitle();
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString(L"오르반테 - ORVANTE"); }))
+        << m_frame->GetTitle();
     EXPECT_EQ(m_frame->GetMenuBar()->GetMenuCount(), 5u);
     m_manager->CreateWindowOnActiveDocument();
-    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString("Orvante:2 - ORVANTE"); })) << m_frame->GetTitle();
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString("Orvante:2 - ORVANTE"); }))
+        << m_frame->GetTitle();
     m_manager->CloseDocuments();
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString("ORVANTE"); })) << m_frame->GetTitle();
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
@@ -170,10 +172,13 @@ TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
     m_manager->CreateDocument(wxString(), wxDOC_NEW);  // the start-up document
     // When the 500 ms step sends New, and how many times.
     std::vector<std::chrono::steady_clock::time_point> newAt;
-    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
-        newAt.push_back(std::chrono::steady_clock::now());
-        event.Skip();
-    }, ID_FILE_NEW);
+    m_frame->Bind(
+        wxEVT_MENU,
+        [&](wxCommandEvent& event) {
+            newAt.push_back(std::chrono::steady_clock::now());
+            event.Skip();
+        },
+        ID_FILE_NEW);
     auto armedAt = std::chrono::steady_clock::time_point::max();
     WaitUntil(
         [&] {
@@ -355,11 +360,21 @@ TEST_F(MainFrameTest, APageRepaintsWhereAMenuWas)
 
     // Shared with the handlers, which outlive the test's own variables.
     auto menuOpened = std::make_shared<bool>(false), menuClosed = std::make_shared<bool>(false);
-    m_frame->Bind(wxEVT_MENU_OPEN, [menuOpened](wxMenuEvent& event) { *menuOpened = true; event.Skip(); });
-    m_frame->Bind(wxEVT_MENU_CLOSE, [menuClosed](wxMenuEvent& event) { *menuClosed = true; event.Skip(); });
+    m_frame->Bind(wxEVT_MENU_OPEN, [menuOpened](wxMenuEvent& event) {
+        *menuOpened = true;
+        event.Skip();
+    });
+    m_frame->Bind(wxEVT_MENU_CLOSE, [menuClosed](wxMenuEvent& event) {
+        *menuClosed = true;
+        event.Skip();
+    });
     wxUIActionSimulator input;
-    ASSERT_TRUE(SendUntil([&] { input.KeyDown('F', wxMOD_ALT); input.KeyUp('F', wxMOD_ALT); },
-                          [&] { return *menuOpened; }));
+    ASSERT_TRUE(SendUntil(
+        [&] {
+            input.KeyDown('F', wxMOD_ALT);
+            input.KeyUp('F', wxMOD_ALT);
+        },
+        [&] { return *menuOpened; }));
     PumpEvents(500ms);
     SaveScreenshot("page-with-menu", page);
     input.Char(WXK_ESCAPE);

@@ -56,7 +56,8 @@ void FileChooserAnswerer::Poll()
 {
     bool chooserShown = false;
     GList* windows = gtk_window_list_toplevels();
-    g_list_foreach(windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+    g_list_foreach(
+        windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
     for (GList* item = windows; item != nullptr; item = item->next) {
         GtkWidget* window = GTK_WIDGET(item->data);
         if (!gtk_widget_get_visible(window))

@@ -24,7 +24,7 @@ private:
 
     wxString m_path;
     wxTimer m_timer;
-    GtkFileChooser* m_seen = nullptr;            // the chooser whose proposal was recorded
+    GtkFileChooser* m_seen = nullptr;             // the chooser whose proposal was recorded
     GtkFileChooser* m_answeredChooser = nullptr;  // answered, and still on screen
     int m_answered = 0;
     wxString m_title, m_folder, m_name;

@@ -3,7 +3,9 @@
 #include <gtk/gtk.h>
 
 MessageBoxWatcher::MessageBoxWatcher(int answer)
-    : m_response(answer == wxID_YES ? GTK_RESPONSE_YES : answer == wxID_NO ? GTK_RESPONSE_NO : GTK_RESPONSE_OK)
+    : m_response(answer == wxID_YES  ? GTK_RESPONSE_YES
+                 : answer == wxID_NO ? GTK_RESPONSE_NO
+                                     : GTK_RESPONSE_OK)
 {
     m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
     m_timer.Start(50);

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 
-
 wxString StandInSite::UnavailableReason()
 {
     if (const char* reason = std::getenv("ORVANTE_SITE_UNAVAILABLE"))

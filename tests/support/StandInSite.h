@@ -21,9 +21,9 @@ public:
 };
 
 /// Skips the current test, with the reason, where the stand-in site cannot run.
-#define SKIP_WITHOUT_STAND_IN_SITE()                                                    \
-    do {                                                                                \
-        const wxString reason = StandInSite::UnavailableReason();                       \
-        if (!reason.empty())                                                            \
-            GTEST_SKIP() << "stand-in site unavailable: " << reason.utf8_string();      \
+#define SKIP_WITHOUT_STAND_IN_SITE()                                                                                   \
+    do {                                                                                                               \
+        const wxString reason = StandInSite::UnavailableReason();                                                      \
+        if (!reason.empty())                                                                                           \
+            GTEST_SKIP() << "stand-in site unavailable: " << reason.utf8_string();                                     \
     } while (false)
