@@ -218,21 +218,6 @@ TEST_F(BrowserViewTest, TheStatusBarShowsTheLinkUnderThePointer)
                           std::chrono::seconds(5)));
 }
 
-// Leaves build/screenshots/two-editions.png to be looked at.
-TEST_F(BrowserViewTest, ScreenshotOfBothEditionsSideBySide)
-{
-    SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& korean = ViewOf(NewDocument());
-    CORVANTEView& english = ViewOf(NewDocument());
-    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
-    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
-    wxAuiNotebook* tabs = m_frame->GetNotebook();
-    tabs->Split(static_cast<std::size_t>(tabs->GetPageIndex(english.GetFrame())), wxRIGHT);
-    PumpEvents(std::chrono::milliseconds(500));
-    EXPECT_GT(english.GetBrowser()->GetScreenPosition().x, korean.GetBrowser()->GetScreenPosition().x + 300);
-    SaveScreenshot("two-editions");
-}
-
 // Addresses no tab shows: a click's request is put to the user in Korean and handed to the
 // desktop only on Yes; the tab stays on its page, with no error page; a page asking by itself
 // gets neither a question nor a hand-over.

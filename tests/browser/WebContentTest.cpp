@@ -233,27 +233,44 @@ TEST_F(WebContentTest, ACrashedTabShowsAKoreanNoticeIsNeverMirroredAndReloads)
     EXPECT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
 }
 
-// WebKit on its own saves a download silently; here the user is asked first, in Korean.
-TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThere)
+// WebKit on its own saves a download silently; here the user is asked first, in Korean, and
+// the download goes where the user says, or nowhere on Cancel.
+TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThereOrNothingOnCancel)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     CORVANTEView& view = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
     const auto downloadsBefore = FilesIn(DownloadFolder());
-    ScratchFolder folder;
-    FileChooserAnswerer answerer(folder.File("chosen.bin"));
-
-    ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/named?name=..x%20run.sh"));
-    ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
-    EXPECT_EQ(answerer.Title(), L"\uB2E4\uB978 \uC774\uB984\uC73C\uB85C \uC800\uC7A5");  // 다른 이름으로 저장
-    EXPECT_EQ(answerer.ProposedName(), "x run.sh");
-    EXPECT_EQ(answerer.ProposedFolder().utf8_string(), DownloadFolder());
-
-    EXPECT_TRUE(WaitUntil([&] { return Contents(folder.File("chosen.bin")) == kSampleBody; }, 10s));
-    PumpEvents(300ms);
-    EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{"chosen.bin"});  // no partial file beside it
-    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
-    EXPECT_EQ(answerer.Answered(), 1);
+    const struct {
+        const char* name;
+        const wchar_t* path;
+        const char* chosen;  // empty: Cancel
+        const char* proposed;
+    } cases[] = {
+        {"saved", L"/download/named?name=..x%20run.sh", "chosen.bin", "x run.sh"},
+        {"cancelled", L"/download/orvante-sample.bin", "", "orvante-sample.bin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const bool save = *c.chosen != 0;
+        FileChooserAnswerer answerer(save ? wxString::FromUTF8(folder.File(c.chosen)) : wxString());
+        ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + c.path));
+        ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
+        EXPECT_EQ(answerer.Title(), L"\uB2E4\uB978 \uC774\uB984\uC73C\uB85C \uC800\uC7A5");  // 다른 이름으로 저장
+        EXPECT_EQ(answerer.ProposedName(), c.proposed);
+        EXPECT_EQ(answerer.ProposedFolder().utf8_string(), DownloadFolder());
+        if (save) {
+            EXPECT_TRUE(WaitUntil([&] { return Contents(folder.File(c.chosen)) == kSampleBody; }, 10s));
+            PumpEvents(300ms);
+            EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{c.chosen});  // no partial file beside it
+        } else {
+            PumpEvents(1500ms);
+            EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
+        }
+        EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
+        EXPECT_EQ(answerer.Answered(), 1);
+    }
 }
 
 // The network process of this program's web views: WebKit's downloads and page loads go through it.
@@ -345,22 +362,6 @@ TEST_F(WebContentTest, HostileDownloadNamesAreRefusedOrMadeSafeAndTheNetworkProc
     const wxString news = GetEditionRoot(SiteEdition::Korean) + L"news/";
     view.Navigate2(news.ToStdWstring());
     EXPECT_TRUE(WaitForPage(view, news));
-}
-
-TEST_F(WebContentTest, ACancelledDownloadWritesNothing)
-{
-    SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& view = ViewOf(NewDocument());
-    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
-    const auto downloadsBefore = FilesIn(DownloadFolder());
-    FileChooserAnswerer answerer{wxString()};
-
-    ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/orvante-sample.bin"));
-    ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
-    EXPECT_EQ(answerer.ProposedName(), "orvante-sample.bin");
-    PumpEvents(1500ms);
-    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
-    EXPECT_EQ(answerer.Answered(), 1);
 }
 
 // The progress window of the one download under way, or null.

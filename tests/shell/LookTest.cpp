@@ -285,14 +285,17 @@ TEST_F(LookTest, ChoosingALookAgainInstallsAndRepaintsItAgain)
 
 TEST_F(LookTest, SilverIsColourStyleThreeAndAquaTwo)
 {
-    Choose(ID_LOOK_OFFICE2007_SILVER);
-    EXPECT_EQ(CMFCVisualManagerOffice2007::GetStyle(), 3);
-    Choose(ID_LOOK_OFFICE2007_AQUA);
-    EXPECT_EQ(CMFCVisualManagerOffice2007::GetStyle(), 2);
-    Choose(ID_LOOK_OFFICE2007_BLACK);
-    EXPECT_EQ(CMFCVisualManagerOffice2007::GetStyle(), 1);
-    Choose(ID_LOOK_OFFICE2007_BLUE);
-    EXPECT_EQ(CMFCVisualManagerOffice2007::GetStyle(), 0);
+    const struct {
+        int look;
+        int style;
+    } styles[] = {{ID_LOOK_OFFICE2007_SILVER, 3},
+                  {ID_LOOK_OFFICE2007_AQUA, 2},
+                  {ID_LOOK_OFFICE2007_BLACK, 1},
+                  {ID_LOOK_OFFICE2007_BLUE, 0}};
+    for (const auto& [look, style] : styles) {
+        Choose(look);
+        EXPECT_EQ(CMFCVisualManagerOffice2007::GetStyle(), style) << look;
+    }
 }
 
 TEST_F(LookTest, AMissingStyleResourceKeepsTheColourStyleWhileTheMarkMoves)
