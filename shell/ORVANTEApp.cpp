@@ -29,7 +29,6 @@ namespace {
 
 constexpr wchar_t kRegistryKey[] = L"로컬 응용 프로그램 마법사에서 생성된 응용 프로그램";
 constexpr std::uint32_t kRestartManagerAll = 0x3F;
-constexpr char kPreviewPages[] = "/Settings/PreviewPages";
 
 }  // namespace
 
@@ -98,7 +97,7 @@ bool CORVANTEApp::InitInstance()
 void CORVANTEApp::LoadProfile()
 {
     m_docManager->LoadRecentFileList(*m_profile);
-    m_nPreviewPages = m_profile->Settings().ReadLong(kPreviewPages, 0);
+    m_nPreviewPages = m_profile->GetPreviewPages();
 }
 
 bool CORVANTEApp::ProcessShellCommand(const CCommandLineInfo& info)
@@ -141,8 +140,7 @@ int CORVANTEApp::ExitInstance(int code)
                               m_commandLine.nShellCommand == CCommandLineInfo::AppUnregister;
     if (m_profile && m_docManager && !registration) {
         m_docManager->SaveRecentFileList(*m_profile);
-        if (m_nPreviewPages != 0)
-            m_profile->Settings().Write(kPreviewPages, m_nPreviewPages);
+        m_profile->SetPreviewPages(m_nPreviewPages);
         m_profile->Save();
     }
     wxConfigBase::Set(nullptr);

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr char kRecentFileKey[] = "/Recent File List/File";
+constexpr char kPreviewPages[] = "/Settings/PreviewPages";
 
 wxString TooLarge(unsigned long long size)
 {
@@ -227,4 +228,12 @@ std::vector<wxString> CProfile::MergeRecentFiles(const std::vector<wxString>& re
     if (merged.size() > kRecentFileCount)
         merged.resize(kRecentFileCount);
     return merged;
+}
+
+long CProfile::GetPreviewPages() const { return m_settings->ReadLong(kPreviewPages, 0); }
+
+void CProfile::SetPreviewPages(long pages)
+{
+    if (pages != 0)
+        m_settings->Write(kPreviewPages, pages);
 }

@@ -35,6 +35,11 @@ public:
     /// This run's recent files, most recent first, to be written by Save.
     void SetRecentFiles(const std::vector<wxString>& files) { m_recentFiles = files; }
 
+    /// The number of pages print preview shows; 0, the default, when unset or unreadable.
+    long GetPreviewPages() const;
+    /// Kept for Save; 0 leaves the profile's entry as it is.
+    void SetPreviewPages(long pages);
+
     /// Writes the settings back where they differ from the file, through a symbolic link and
     /// keeping the file's mode and owner; false, after saying why on standard error, when the
     /// file could not be written. A profile left alone is not written.

@@ -1,6 +1,6 @@
 #include "docview/MDIFrameWndEx.h"
 
-#include "docview/Workspace.h"
+#include "desktop/Workspace.h"
 
 #include "looks/MFCVisualManager.h"
 #include "looks/TabArt.h"

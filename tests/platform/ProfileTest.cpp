@@ -185,6 +185,19 @@ TEST_F(ProfileFile, UnreadableEntriesGiveWayToDefaultsAndTheRestIsKept)
     EXPECT_EQ(written.find("File3"), std::string::npos) << written;
 }
 
+TEST_F(ProfileFile, ThePreviewPageCountIsReadAndWrittenAndNoneLeavesItsEntryAlone)
+{
+    WriteFile(m_path, kProfile);
+    CProfile profile(m_path);
+    EXPECT_EQ(profile.GetPreviewPages(), 3);
+    profile.SetPreviewPages(0);
+    ASSERT_TRUE(profile.Save());
+    EXPECT_NE(Contents(m_path).find("PreviewPages=3"), std::string::npos) << Contents(m_path);
+    profile.SetPreviewPages(7);
+    ASSERT_TRUE(profile.Save());
+    EXPECT_EQ(CProfile(m_path).GetPreviewPages(), 7);
+}
+
 TEST_F(ProfileFile, TwoRunsOnOneProfileBothKeepTheirRecentFiles)
 {
     CProfile first(m_path), second(m_path);

@@ -1,4 +1,4 @@
-#include "docview/Workspace.h"
+#include "desktop/Workspace.h"
 
 #include <gtest/gtest.h>
 
