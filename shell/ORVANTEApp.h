@@ -2,6 +2,7 @@
 
 #include "browser/IPairingApp.h"
 #include "desktop/CommandLineInfo.h"
+#include "res/AppIdentity.h"
 #include "shell/ILookApp.h"
 
 #include <wx/app.h>
@@ -20,8 +21,8 @@ class CTerminationSignals;
 /// starts the program from its command line and answers About, New, Open and Print Setup.
 class CORVANTEApp : public wxApp, public IPairingApp, public ILookApp {
 public:
-    /// The application identifier: window class, desktop entry and icon name.
-    static constexpr char kAppId[] = "ORVANTE.AppID.NoVersion";
+    /// The application identifier of res/AppIdentity.h: window class, desktop entry and icon name.
+    static constexpr const char* kAppId = ::kAppId;
 
     CORVANTEApp();
     ~CORVANTEApp() override;

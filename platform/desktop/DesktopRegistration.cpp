@@ -1,5 +1,6 @@
 #include "desktop/DesktopRegistration.h"
 
+#include "res/AppIdentity.h"
 #include "res/EmbeddedFiles.h"
 #include "res/ImageResource.h"
 #include "res/Resource.h"
@@ -10,10 +11,9 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
-namespace {
+#include <string>
 
-constexpr char kAppId[] = "ORVANTE.AppID.NoVersion";
-constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
+namespace {
 
 wxString DataHome()
 {
@@ -23,7 +23,10 @@ wxString DataHome()
     return wxGetHomeDir() + "/.local/share";
 }
 
-wxString EntryPath() { return DataHome() + "/applications/" + kAppId + ".desktop"; }
+// The entry is embedded under the same name it is written as.
+std::string EntryName() { return std::string(kAppId) + ".desktop"; }
+
+wxString EntryPath() { return DataHome() + "/applications/" + EntryName(); }
 
 wxString IconPath(int size)
 {
@@ -56,7 +59,7 @@ bool WriteFile(const wxString& path, const void* data, std::size_t size)
 
 bool RegisterDesktopEntry(const wxString& executable)
 {
-    const EmbeddedFile entry = FindEmbeddedFile("ORVANTE.AppID.NoVersion.desktop");
+    const EmbeddedFile entry = FindEmbeddedFile(EntryName().c_str());
     wxString text;
     for (wxString line :
          wxStringTokenize(wxString::FromUTF8(reinterpret_cast<const char*>(entry.data), entry.size), "\n")) {
@@ -67,15 +70,15 @@ bool RegisterDesktopEntry(const wxString& executable)
     const wxScopedCharBuffer utf8 = text.utf8_str();
     bool ok = !entry.IsEmpty() && WriteFile(EntryPath(), utf8.data(), utf8.length());
     const std::vector<EmbeddedFile> icons = FindIconResource(IDR_MAIN_FRAME);
-    for (std::size_t i = 0; i < icons.size() && i < WXSIZEOF(kIconSizes); ++i)
-        ok = WriteFile(IconPath(kIconSizes[i]), icons[i].data, icons[i].size) && ok;
+    for (std::size_t i = 0; i < icons.size() && i < WXSIZEOF(kAppIconSizes); ++i)
+        ok = WriteFile(IconPath(kAppIconSizes[i]), icons[i].data, icons[i].size) && ok;
     return ok;
 }
 
 bool UnregisterDesktopEntry()
 {
     bool ok = !wxFileExists(EntryPath()) || wxRemoveFile(EntryPath());
-    for (const int size : kIconSizes)
+    for (const int size : kAppIconSizes)
         ok = (!wxFileExists(IconPath(size)) || wxRemoveFile(IconPath(size))) && ok;
     return ok;
 }

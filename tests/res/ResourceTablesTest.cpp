@@ -1,4 +1,5 @@
 #include "res/AcceleratorResource.h"
+#include "res/AppIdentity.h"
 #include "res/DialogResource.h"
 #include "res/ImageResource.h"
 #include "res/MenuResource.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -291,6 +293,27 @@ TEST(IconResource, BothIconsHaveTheirSizes)
             ASSERT_GT(png.size, 8u);
             EXPECT_EQ(std::memcmp(png.data, "\x89PNG", 4), 0);
         }
+}
+
+// The desktop registration writes these images under the sizes of kAppIconSizes, in order.
+TEST(IconResource, MainIconImagesHaveTheApplicationIconSizesInOrder)
+{
+    const std::vector<EmbeddedFile> pngs = FindIconResource(IDR_MAIN_FRAME);
+    ASSERT_EQ(pngs.size(), std::size(kAppIconSizes));
+    for (std::size_t i = 0; i < pngs.size(); ++i) {
+        ASSERT_GE(pngs[i].size, 24u);
+        const unsigned char* width = pngs[i].data + 16;  // the first field of the IHDR chunk
+        EXPECT_EQ(width[0] << 24 | width[1] << 16 | width[2] << 8 | width[3], kAppIconSizes[i]);
+    }
+}
+
+TEST(DesktopEntry, IsEmbeddedUnderTheApplicationIdAndNamesItAsIconAndWindowClass)
+{
+    const std::string id = kAppId;
+    const EmbeddedFile entry = FindEmbeddedFile((id + ".desktop").c_str());
+    const std::string text(reinterpret_cast<const char*>(entry.data), entry.size);
+    EXPECT_NE(text.find("\nIcon=" + id + "\n"), std::string::npos);
+    EXPECT_NE(text.find("\nStartupWMClass=" + id + "\n"), std::string::npos);
 }
 
 }  // namespace
