@@ -2,6 +2,8 @@
 
 #include "desktop/FileReplacement.h"
 #include "desktop/SystemError.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 #include <glib.h>
 #include <wx/log.h>
@@ -22,7 +24,7 @@ constexpr char kPreviewPages[] = "/Settings/PreviewPages";
 
 wxString TooLarge(unsigned long long size)
 {
-    return wxString::Format(wxString::FromUTF8("크기가 %llu바이트로 설정 파일의 한도 %llu바이트를 넘습니다"), size,
+    return wxString::Format(FindResourceString(IDS_PROFILE_TOO_LARGE), size,
                             static_cast<unsigned long long>(CProfile::kMaxSize));
 }
 
@@ -59,7 +61,7 @@ wxString ReasonToLeaveAlone(const std::string& path, std::string* bytes)
     else if (S_ISDIR(info.st_mode))
         reason = SystemErrorText(EISDIR);
     else if (!S_ISREG(info.st_mode))
-        reason = wxString::FromUTF8("일반 파일이 아닙니다");
+        reason = FindResourceString(IDS_NOT_A_REGULAR_FILE);
     else if (static_cast<unsigned long long>(info.st_size) > CProfile::kMaxSize)
         reason = TooLarge(static_cast<unsigned long long>(info.st_size));
     else if (bytes != nullptr)
@@ -82,10 +84,10 @@ public:
     bool Flush(bool) override { return true; }
 };
 
-void Report(const std::string& path, const wxString& reason, const char* consequence)
+void Report(const std::string& path, const wxString& reason, int consequence)
 {
     std::fprintf(stderr, "ORVANTE: %s: %s; %s\n", path.c_str(), static_cast<const char*>(reason.utf8_str()),
-                 consequence);
+                 static_cast<const char*>(wxString(FindResourceString(consequence)).utf8_str()));
 }
 
 bool Contains(const std::vector<wxString>& files, const wxString& file)
@@ -173,7 +175,7 @@ CProfile::CProfile(std::string path) : m_path(std::move(path))
     // Saving over it at the end would lose what the user keeps there.
     m_leftAlone = !reason.empty();
     if (m_leftAlone) {
-        Report(m_path, reason, "기본 설정으로 시작하고 이 파일은 그대로 둡니다.");
+        Report(m_path, reason, IDS_PROFILE_NOT_READ);
         wxMemoryInputStream nothing(nullptr, 0);
         m_settings = std::make_unique<wxFileConfig>(nothing);
     } else {
@@ -196,7 +198,7 @@ bool CProfile::Save()
     std::string onDisk;
     const wxString reason = ReasonToLeaveAlone(m_path, &onDisk);
     if (!reason.empty()) {
-        Report(m_path, reason, "설정을 저장하지 않고 이 파일은 그대로 둡니다.");
+        Report(m_path, reason, IDS_PROFILE_NOT_WRITTEN);
         return false;
     }
     WriteRecentFiles(*m_settings, MergeRecentFiles(m_readRecentFiles, m_recentFiles, RecentFilesOnDisk(onDisk)));
@@ -208,7 +210,7 @@ bool CProfile::Save()
     g_free(folder);
     const int error = CFileReplacement(m_path).Write(bytes);
     if (error != 0) {
-        Report(m_path, SystemErrorText(error), "설정을 저장하지 못했습니다.");
+        Report(m_path, SystemErrorText(error), IDS_PROFILE_SAVE_FAILED);
         return false;
     }
     return true;

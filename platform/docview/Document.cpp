@@ -2,7 +2,9 @@
 
 #include "desktop/FileReplacement.h"
 #include "desktop/SystemError.h"
+#include "res/Resource.h"
 #include "resources/AppMessageBox.h"
+#include "resources/ResourceLoader.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -19,8 +21,7 @@ namespace {
 
 void ReportSaveFailure(const wxString& file, int error, wxWindow* parent)
 {
-    AfxMessageBox(wxString::Format(_("Failed to save document to the file \"%s\"."), file) + "\n" +
-                      SystemErrorText(error),
+    AfxMessageBox(wxString::Format(_("Failed to save document to the file \"%s\"."), file), SystemErrorText(error),
                   wxOK | wxICON_EXCLAMATION, parent);
 }
 
@@ -104,11 +105,11 @@ bool CDocument::DoOpenDocument(const wxString& file)
     if (error == 0 && S_ISDIR(info.st_mode))
         reason = SystemErrorText(EISDIR);
     else if (error == 0 && !S_ISREG(info.st_mode))
-        reason = wxString::FromUTF8("일반 파일이 아닙니다.");
+        reason = LoadResourceString(IDS_NOT_A_REGULAR_FILE);
     if (!reason.empty()) {
         if (fd >= 0)
             ::close(fd);
-        AfxMessageBox(wxString::Format(_("can't open file '%s'"), file) + "\n" + reason, wxOK | wxICON_EXCLAMATION,
+        AfxMessageBox(wxString::Format(_("can't open file '%s'"), file), reason, wxOK | wxICON_EXCLAMATION,
                       GetDocumentWindow());
         return false;
     }

@@ -37,5 +37,23 @@ wxString WithLongRunsShortened(const wxString& text)
 
 int AfxMessageBox(const wxString& text, long style, wxWindow* parent)
 {
-    return wxMessageBox(WithLongRunsShortened(text), LoadResourceString(AFX_IDS_APP_TITLE), style, parent);
+    return AfxMessageBox(text, wxString(), style, parent);
+}
+
+int AfxMessageBox(const wxString& headline, const wxString& details, long style, wxWindow* parent)
+{
+    // A box without an icon of its own gets one, and its answer comes back, as from wxMessageBox.
+    if ((style & wxICON_NONE) == 0 && (style & wxICON_MASK) == 0)
+        style |= (style & wxYES) != 0 ? wxICON_QUESTION : wxICON_INFORMATION;
+    wxMessageDialog box(parent, WithLongRunsShortened(headline), LoadResourceString(AFX_IDS_APP_TITLE), style);
+    if (!details.empty())
+        box.SetExtendedMessage(WithLongRunsShortened(details));
+    switch (box.ShowModal()) {
+    case wxID_OK: return wxOK;
+    case wxID_YES: return wxYES;
+    case wxID_NO: return wxNO;
+    case wxID_CANCEL: return wxCANCEL;
+    case wxID_HELP: return wxHELP;
+    default: return wxCANCEL;
+    }
 }

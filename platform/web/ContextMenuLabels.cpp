@@ -1,5 +1,8 @@
 #include "web/ContextMenuLabels.h"
 
+#include "res/Resource.h"
+#include "resources/ResourceLoader.h"
+
 #include <webkit2/webkit2.h>
 
 #include <vector>
@@ -8,34 +11,34 @@ namespace {
 
 struct KoreanLabel {
     WebKitContextMenuAction action;
-    const char* label;
+    int label;  // string resource
 };
 
 constexpr KoreanLabel kLabels[] = {
-    {WEBKIT_CONTEXT_MENU_ACTION_GO_BACK, "뒤로(_B)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD, "앞으로(_F)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_STOP, "중지(_S)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_RELOAD, "다시 불러오기(_R)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_CUT, "잘라내기(_T)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_COPY, "복사(_C)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_PASTE, "붙여넣기(_P)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_PASTE_AS_PLAIN_TEXT, "일반 텍스트로 붙여넣기(_X)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_DELETE, "삭제(_D)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL, "모두 선택(_A)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_INSERT_EMOJI, "이모지 넣기(_E)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_BOLD, "굵게(_B)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_ITALIC, "기울임꼴(_I)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_UNDERLINE, "밑줄(_U)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_VIDEO_TO_DISK, "동영상 내려받기(_V)"},
-    {WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_AUDIO_TO_DISK, "오디오 내려받기(_U)"},
+    {WEBKIT_CONTEXT_MENU_ACTION_GO_BACK, IDS_MENU_GO_BACK},
+    {WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD, IDS_MENU_GO_FORWARD},
+    {WEBKIT_CONTEXT_MENU_ACTION_STOP, IDS_MENU_STOP},
+    {WEBKIT_CONTEXT_MENU_ACTION_RELOAD, IDS_MENU_RELOAD},
+    {WEBKIT_CONTEXT_MENU_ACTION_CUT, IDS_MENU_CUT},
+    {WEBKIT_CONTEXT_MENU_ACTION_COPY, IDS_MENU_COPY},
+    {WEBKIT_CONTEXT_MENU_ACTION_PASTE, IDS_MENU_PASTE},
+    {WEBKIT_CONTEXT_MENU_ACTION_PASTE_AS_PLAIN_TEXT, IDS_MENU_PASTE_AS_PLAIN_TEXT},
+    {WEBKIT_CONTEXT_MENU_ACTION_DELETE, IDS_MENU_DELETE},
+    {WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL, IDS_MENU_SELECT_ALL},
+    {WEBKIT_CONTEXT_MENU_ACTION_INSERT_EMOJI, IDS_MENU_INSERT_EMOJI},
+    {WEBKIT_CONTEXT_MENU_ACTION_BOLD, IDS_MENU_BOLD},
+    {WEBKIT_CONTEXT_MENU_ACTION_ITALIC, IDS_MENU_ITALIC},
+    {WEBKIT_CONTEXT_MENU_ACTION_UNDERLINE, IDS_MENU_UNDERLINE},
+    {WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_VIDEO_TO_DISK, IDS_MENU_DOWNLOAD_VIDEO},
+    {WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_AUDIO_TO_DISK, IDS_MENU_DOWNLOAD_AUDIO},
 };
 
-const char* KoreanLabelOf(WebKitContextMenuAction action)
+int KoreanLabelOf(WebKitContextMenuAction action)
 {
     for (const KoreanLabel& entry : kLabels)
         if (entry.action == action)
             return entry.label;
-    return nullptr;
+    return 0;
 }
 
 void Relabel(WebKitContextMenu* menu)
@@ -48,9 +51,11 @@ void Relabel(WebKitContextMenu* menu)
         if (WebKitContextMenu* submenu = webkit_context_menu_item_get_submenu(item))
             Relabel(submenu);
         const WebKitContextMenuAction action = webkit_context_menu_item_get_stock_action(item);
-        if (const char* label = KoreanLabelOf(action)) {
-            webkit_context_menu_insert(menu, webkit_context_menu_item_new_from_stock_action_with_label(action, label),
-                                       static_cast<gint>(position));
+        if (const int label = KoreanLabelOf(action); label != 0) {
+            webkit_context_menu_insert(
+                menu,
+                webkit_context_menu_item_new_from_stock_action_with_label(action, LoadResourceString(label).utf8_str()),
+                static_cast<gint>(position));
             webkit_context_menu_remove(menu, item);
         }
     }

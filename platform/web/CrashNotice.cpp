@@ -1,16 +1,24 @@
 #include "web/CrashNotice.h"
 
+#include "res/Resource.h"
+#include "resources/ResourceLoader.h"
+
 #include <glib.h>
 
 std::string CrashNoticeHtml(const char* url)
 {
+    const wxString notice = LoadResourceString(IDS_CRASH_NOTICE);
     gchar* address = g_markup_escape_text(url, -1);
-    std::string html =
-        "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>ORVANTE</title></head>"
-        "<body style=\"font-family:sans-serif;margin:48px\"><h2>이 페이지를 표시하던 프로세스가 멈췄습니다.</h2>"
-        "<p>다시 불러오면 페이지가 다시 열립니다.</p><button id=\"reload\" data-address=\"";
+    std::string html = "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>ORVANTE</title></head>"
+                       "<body style=\"font-family:sans-serif;margin:48px\"><h2>";
+    html += notice.BeforeFirst('\n').utf8_string();
+    html += "</h2><p>";
+    html += notice.AfterFirst('\n').utf8_string();
+    html += "</p><button id=\"reload\" data-address=\"";
     html += address;
-    html += "\" onclick=\"location.replace(this.dataset.address)\">다시 불러오기</button></body></html>";
+    html += "\" onclick=\"location.replace(this.dataset.address)\">";
+    html += LoadResourceString(IDS_CRASH_RELOAD).utf8_string();
+    html += "</button></body></html>";
     g_free(address);
     return html;
 }

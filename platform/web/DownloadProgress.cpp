@@ -1,5 +1,8 @@
 #include "web/DownloadProgress.h"
 
+#include "res/Resource.h"
+#include "resources/ResourceLoader.h"
+
 #include <webkit2/webkit2.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
@@ -28,7 +31,7 @@ void OnReceivedData(WebKitDownload* download, guint64, gpointer data)
 }  // namespace
 
 CDownloadProgress::CDownloadProgress(wxWindow* parent, WebKitDownload* download, const wxString& fileName)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("내려받기"), wxDefaultPosition, wxDefaultSize, wxCAPTION),
+    : wxDialog(parent, wxID_ANY, LoadResourceString(IDS_DOWNLOAD_TITLE), wxDefaultPosition, wxDefaultSize, wxCAPTION),
       m_download(WEBKIT_DOWNLOAD(g_object_ref(download)))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -38,7 +41,7 @@ CDownloadProgress::CDownloadProgress(wxWindow* parent, WebKitDownload* download,
     sizer->Add(m_gauge, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     m_amount = new wxStaticText(this, wxID_ANY, Amount(0));
     sizer->Add(m_amount, 0, wxALL, 10);
-    auto* cancel = new wxButton(this, wxID_CANCEL, wxString::FromUTF8("취소"));
+    auto* cancel = new wxButton(this, wxID_CANCEL, LoadResourceString(IDS_DOWNLOAD_CANCEL));
     sizer->Add(cancel, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(sizer);
     Bind(wxEVT_BUTTON, &CDownloadProgress::OnCancel, this, wxID_CANCEL);

@@ -1,7 +1,9 @@
 #include "web/DownloadPrompt.h"
 
 #include "desktop/SystemError.h"
+#include "res/Resource.h"
 #include "resources/AppMessageBox.h"
+#include "resources/ResourceLoader.h"
 #include "web/DownloadProgress.h"
 #include "web/PagePolicy.h"
 
@@ -29,18 +31,17 @@ struct Transfer {
 
 void ReportFailure(const std::string& target, const wxString& reason)
 {
-    AfxMessageBox(
-        wxString::Format(wxString::FromUTF8("\"%s\" 파일로 내려받지 못했습니다."), wxString::FromUTF8(target.c_str())) +
-        "\n" + reason);
+    AfxMessageBox(wxString::Format(LoadResourceString(IDS_DOWNLOAD_FAILED), wxString::FromUTF8(target.c_str())),
+                  reason);
 }
 
 wxString ReasonOf(const GError* error)
 {
     if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_DESTINATION))
-        return wxString::FromUTF8("파일을 쓸 수 없습니다. 디스크가 가득 찼거나 쓸 권한이 없습니다.");
+        return LoadResourceString(IDS_DOWNLOAD_NOT_WRITTEN);
     if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_NETWORK))
-        return wxString::FromUTF8("서버와의 연결이 끊겼습니다.");
-    return wxString::FromUTF8("내려받는 중에 오류가 났습니다.");
+        return LoadResourceString(IDS_DOWNLOAD_CUT_OFF);
+    return LoadResourceString(IDS_DOWNLOAD_ERROR);
 }
 
 void CloseProgress(Transfer& transfer)

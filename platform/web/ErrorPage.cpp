@@ -1,29 +1,22 @@
 #include "web/ErrorPage.h"
 
+#include "res/Resource.h"
+#include "resources/ResourceLoader.h"
+
 #include <webkit2/webkit2.h>
 
 #include <optional>
 
 namespace {
 
-struct PageText {
-    const char* headline;
-    const char* sentence;
-};
-
-PageText TextOf(LoadFailure failure)
+// The page's headline, a line feed and its sentence, as UTF-8.
+std::string TextOf(LoadFailure failure)
 {
     switch (failure) {
-    case LoadFailure::UntrustedCertificate:
-        return {"이 사이트의 인증서를 신뢰할 수 없습니다",
-                "서버가 이 사이트의 서버임을 증명하지 못해 페이지를 요청하지 않았습니다. 다른 서버가 이 사이트를 "
-                "가장하고 있을 수 있습니다."};
-    case LoadFailure::Unreachable:
-        return {"서버에 연결할 수 없습니다",
-                "서버를 찾지 못했거나 서버가 연결을 받지 않았습니다. 주소를 확인하고 잠시 후 다시 시도하십시오."};
-    case LoadFailure::ConnectionBroken:
-        return {"연결이 끊어졌습니다", "서버가 응답을 마치기 전에 연결이 끊어졌습니다. 잠시 후 다시 시도하십시오."};
-    default: return {"페이지를 열 수 없습니다", "페이지를 불러오지 못했습니다. 잠시 후 다시 시도하십시오."};
+    case LoadFailure::UntrustedCertificate: return LoadResourceString(IDS_ERROR_CERTIFICATE).utf8_string();
+    case LoadFailure::Unreachable: return LoadResourceString(IDS_ERROR_UNREACHABLE).utf8_string();
+    case LoadFailure::ConnectionBroken: return LoadResourceString(IDS_ERROR_CONNECTION_BROKEN).utf8_string();
+    default: return LoadResourceString(IDS_ERROR_OTHER).utf8_string();
     }
 }
 
@@ -92,13 +85,14 @@ gboolean OnLoadFailedWithTlsErrors(WebKitWebView* view, gchar* uri, GTlsCertific
 
 std::string ErrorPageHtml(LoadFailure failure, const std::string& url)
 {
-    const PageText text = TextOf(failure);
+    const std::string text = TextOf(failure);
+    const std::string headline = text.substr(0, text.find('\n'));
     std::string page = "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>";
-    page += text.headline;
+    page += headline;
     page += "</title></head><body style=\"font-family:sans-serif;margin:48px;color:#222\"><h2 id=\"headline\">";
-    page += text.headline;
+    page += headline;
     page += "</h2><p>";
-    page += text.sentence;
+    page += text.substr(text.find('\n') + 1);
     page += "</p><p id=\"address\" style=\"color:#666;word-break:break-all\">";
     page += EscapeHtml(url);
     page += "</p>";
@@ -106,8 +100,8 @@ std::string ErrorPageHtml(LoadFailure failure, const std::string& url)
     // again goes to the address, read back as the text it is shown as.
     if (failure != LoadFailure::UntrustedCertificate)
         page += "<button id=\"retry\" "
-                "onclick=\"location.replace(document.getElementById('address').textContent)\">"
-                "다시 시도</button>";
+                "onclick=\"location.replace(document.getElementById('address').textContent)\">" +
+                LoadResourceString(IDS_ERROR_TRY_AGAIN).utf8_string() + "</button>";
     return page + "</body></html>";
 }
 

@@ -1,7 +1,9 @@
 #include "web/PagePolicy.h"
 
 #include "desktop/ExternalBrowser.h"
+#include "res/Resource.h"
 #include "resources/AppMessageBox.h"
+#include "resources/ResourceLoader.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
@@ -172,9 +174,9 @@ gboolean OnPrint(WebKitWebView*, WebKitPrintOperation* operation, gpointer data)
 // The user agreed to a click's request for an address no tab shows.
 void AskToHandOver(const wxString& url)
 {
-    const wxString question =
-        wxString::Format(wxString::FromUTF8("이 주소는 다른 프로그램으로 열어야 합니다.\n\n%s\n\n열까요?"), url);
-    if (AfxMessageBox(question, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
+    if (AfxMessageBox(LoadResourceString(IDS_OTHER_PROGRAM),
+                      wxString::Format(LoadResourceString(IDS_OTHER_PROGRAM_ASK), url),
+                      wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
         OpenWithDesktopHandler(url);
 }
 
@@ -290,8 +292,10 @@ void CPagePolicy::OnResponsiveChanged(bool responsive)
             policy->m_unresponsiveTimer = 0;
             if (webkit_web_view_get_is_web_process_responsive(policy->m_view))
                 return G_SOURCE_REMOVE;
-            std::fprintf(stderr, "ORVANTE: %s: 페이지가 %u초 동안 응답하지 않아 닫습니다.\n",
-                         webkit_web_view_get_uri(policy->m_view), kUnresponsiveSeconds);
+            std::fprintf(
+                stderr, "ORVANTE: %s: %s\n", webkit_web_view_get_uri(policy->m_view),
+                static_cast<const char*>(
+                    wxString::Format(LoadResourceString(IDS_PAGE_UNRESPONSIVE), kUnresponsiveSeconds).utf8_str()));
             webkit_web_view_terminate_web_process(policy->m_view);
             return G_SOURCE_REMOVE;
         },
@@ -331,10 +335,7 @@ bool CPagePolicy::OnDownloadResponse(const std::string& uri, const std::string& 
     if (HasUnsafeName(disposition)) {
         const wxString address = wxString::FromUTF8(uri);
         wxTheApp->CallAfter([address] {
-            AfxMessageBox(wxString::Format(wxString::FromUTF8("서버가 보낸 파일 이름이 안전하지 않아 내려받지 "
-                                                              "않았습니다.\n\n%s"),
-                                           address),
-                          wxOK | wxICON_EXCLAMATION);
+            AfxMessageBox(LoadResourceString(IDS_UNSAFE_DOWNLOAD_NAME), address, wxOK | wxICON_EXCLAMATION);
         });
         return false;
     }
