@@ -1,21 +1,32 @@
 #include "res/ImageResource.h"
 
+#include "res/AppIdentity.h"
 #include "res/Resource.h"
+
+#include <string>
 
 EmbeddedFile FindBitmapResource(int id)
 {
     return id == IDR_MAIN_FRAME ? FindEmbeddedFile("toolbar.bmp") : EmbeddedFile{};
 }
 
+namespace {
+
+template <std::size_t N> std::vector<EmbeddedFile> IconFiles(const std::string& stem, const int (&sizes)[N])
+{
+    std::vector<EmbeddedFile> files;
+    for (const int size : sizes)
+        files.push_back(FindEmbeddedFile((stem + std::to_string(size) + ".png").c_str()));
+    return files;
+}
+
+}  // namespace
+
 std::vector<EmbeddedFile> FindIconResource(int id)
 {
-    std::vector<const char*> names;
     if (id == IDR_MAIN_FRAME)
-        names = {"orvante-16.png", "orvante-24.png", "orvante-32.png", "orvante-48.png", "orvante-256.png"};
-    else if (id == IDR_BROWSER_DOC)
-        names = {"orvante-document-16.png", "orvante-document-32.png"};
-    std::vector<EmbeddedFile> files;
-    for (const char* name : names)
-        files.push_back(FindEmbeddedFile(name));
-    return files;
+        return IconFiles("orvante-", kAppIconSizes);
+    if (id == IDR_BROWSER_DOC)
+        return IconFiles("orvante-document-", kDocumentIconSizes);
+    return {};
 }
