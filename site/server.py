@@ -83,6 +83,35 @@ def pages(ko, en):
     }
 
 
+# A single-page section, served at every address under /ko/spa/ and /en/spa/: its menu changes
+# the address with history.pushState and draws the view without a load, a link goes to a
+# fragment, and an address with ?from= is tidied with history.replaceState once loaded. Each
+# view it draws is reported to the request log as /beacon?spa=<path and fragment>.
+def spa(lang):
+    root = f"/{lang}/spa/"
+    news, about, top = ("소식", "소개", "주요 소식") if lang == "ko" else ("News", "About", "Top story")
+    return (f'<nav><a id="spa-news" data-push href="{root}news/">{news}</a> '
+            f'<a id="spa-about" data-push href="{root}about/">{about}</a> '
+            f'<a id="spa-top" href="#top">{top}</a></nav><p id="view"></p>'
+            '<p style="margin-top:1200px" id="top">' + top + '</p>'
+            """<script>
+const show = () => {
+  const where = location.pathname + location.hash;
+  document.getElementById('view').textContent = where;
+  fetch('/beacon?spa=' + encodeURIComponent(where));
+};
+for (const link of document.querySelectorAll('a[data-push]'))
+  link.addEventListener('click', event => { event.preventDefault(); history.pushState({}, '', link.href); show(); });
+addEventListener('popstate', show);
+addEventListener('hashchange', show);
+addEventListener('load', () => {
+  if (location.search.includes('from='))
+    history.replaceState({}, '', location.pathname + location.hash);
+  show();
+});
+</script>""")
+
+
 # Asks for location, notifications, camera and microphone, and reports each answer.
 PERMISSIONS = """<script>
 const report = (what, answer) => fetch('/beacon?' + what + '=' + answer);
@@ -258,6 +287,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             to = urllib.parse.parse_qs(_query).get("to", [""])[0]
             body = f'<a id="link" href="{html.escape(to)}">{html.escape(to)}</a>'
             return self.send(200, PAGE.format(lang="ko", title="링크", body=body).encode())
+        if path.startswith(("/ko/spa/", "/en/spa/")):
+            lang = path[1:3]
+            return self.send(200, PAGE.format(lang=lang, title="SPA", body=spa(lang)).encode())
         page = self.server.pages.get(path)
         if page is None:
             return self.send(404, PAGE.format(lang="en", title="404", body="<p>Not found</p>").encode())

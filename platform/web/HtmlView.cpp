@@ -9,6 +9,7 @@
 #include "web/ContextMenuLabels.h"
 #include "web/CrashNotice.h"
 #include "web/ErrorPage.h"
+#include "web/HistoryWatch.h"
 #include "web/PagePolicy.h"
 #include "web/SilentPrint.h"
 #include "web/WebContext.h"
@@ -91,6 +92,8 @@ CHtmlView::~CHtmlView()
         m_pBrowserApp->Unbind(wxEVT_DESTROY, &CHtmlView::OnBrowserDestroyed, this);
         for (void* sink : {m_statusSink, m_crashSink})
             g_signal_handlers_disconnect_by_data(m_pBrowserApp->GetNativeBackend(), sink);
+        if (m_historyWatch != nullptr)
+            m_historyWatch->Forget();
     }
 }
 
@@ -139,6 +142,7 @@ void CHtmlView::ConnectNativeSignals()
     ShowKoreanErrorPages(native);
     ShowKoreanContextMenus(native);
     g_signal_connect(native, "draw", G_CALLBACK(RedrawPartialDrawsWhole), nullptr);
+    m_historyWatch = &CHistoryWatch::Attach(native, [this](const wxString& url) { OnSameDocumentNavigation(url); });
     auto* crashed = new CrashSink([this](WebKitWebProcessTerminationReason reason) { OnWebProcessGone(reason); });
     g_signal_connect_data(
         native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
@@ -214,6 +218,14 @@ void CHtmlView::OnNavigated(wxWebViewEvent& event)
     // Only the main frame's commits arrive here; WebKit reports none for subframes.
     m_lastUrl = event.GetURL();
     OnNavigateComplete2(event.GetURL());
+}
+
+// A page that changes its address without a load (a single-page site's own navigation, a
+// fragment, Back within the page) has been navigated as surely as by a load.
+void CHtmlView::OnSameDocumentNavigation(const wxString& url)
+{
+    m_lastUrl = url;
+    OnNavigateComplete2(url);
 }
 
 void CHtmlView::OnNewWindow(wxWebViewEvent& event)

@@ -3,6 +3,7 @@
 #include "docview/View.h"
 #include "web/EditingCommandState.h"
 
+class CHistoryWatch;
 class wxWebView;
 class wxWebViewEvent;
 class wxWindowDestroyEvent;
@@ -46,6 +47,7 @@ private:
 
     void OnBrowserDestroyed(wxWindowDestroyEvent& event);
     void OnNavigated(wxWebViewEvent& event);
+    void OnSameDocumentNavigation(const wxString& url);
     void OnNewWindow(wxWebViewEvent& event);
     void OnFilePrint(wxCommandEvent& event);
     void OnUpdateFilePrint(wxUpdateUIEvent& event);
@@ -56,8 +58,9 @@ private:
     wxString m_lastUrl;     // the last committed address
     wxString m_crashedUrl;  // the lost page's address, while the crash notice stands in for it
     CEditingCommandState m_editing;
-    void* m_statusSink = nullptr;  // data of the native status-text connection
-    void* m_crashSink = nullptr;   // data of the native web-process connection
+    void* m_statusSink = nullptr;             // data of the native status-text connection
+    void* m_crashSink = nullptr;              // data of the native web-process connection
+    CHistoryWatch* m_historyWatch = nullptr;  // owned by the native view
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_ABSTRACT_CLASS(CHtmlView);

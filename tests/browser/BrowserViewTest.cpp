@@ -143,14 +143,6 @@ TEST_F(BrowserViewTest, TheContextMenuReadsInKoreanWhereverItOpens)
     SKIP_WITHOUT_STAND_IN_SITE();
     CORVANTEView& game = ViewOnPage(GetStartPage(SiteEdition::Korean));
     CORVANTEView& form = ViewOnPage(kKoreanRoot + L"form/");
-    const auto activate = [&](CORVANTEView& view) {
-        m_manager->ActivateView(&view);
-        view.GetFrame()->Raise();
-        auto* child = dynamic_cast<wxAuiMDIChildFrame*>(view.GetFrame());
-        if (child != nullptr)
-            child->Activate();
-        PumpEvents(std::chrono::milliseconds(300));
-    };
     const struct {
         const char* name;
         CORVANTEView& view;
@@ -166,7 +158,7 @@ TEST_F(BrowserViewTest, TheContextMenuReadsInKoreanWhereverItOpens)
     wxUIActionSimulator input;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        activate(c.view);
+        ActivateTab(c.view);
         ASSERT_TRUE(c.view.GetBrowser()->RunScript(c.select));
         Click(ElementCentre(c.view, c.element), wxMOUSE_BTN_RIGHT);
         ASSERT_TRUE(WaitUntil([] { return !ShownMenuLabels().empty(); }, std::chrono::seconds(5)));

@@ -5,6 +5,7 @@
 #include "browser/ORVANTEView.h"
 #include "pairing/SiteEdition.h"
 
+#include <wx/aui/tabmdi.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
@@ -22,6 +23,15 @@ wxPoint ElementCentre(CORVANTEView& view, const wxString& id)
     result.BeforeFirst(',').ToLong(&x);
     result.AfterFirst(',').ToLong(&y);
     return view.GetBrowser()->GetScreenPosition() + wxPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+void ActivateTab(CORVANTEView& view)
+{
+    view.GetDocument()->GetDocumentManager()->ActivateView(&view);
+    view.GetFrame()->Raise();
+    if (auto* child = dynamic_cast<wxAuiMDIChildFrame*>(view.GetFrame()))
+        child->Activate();
+    PumpEvents(std::chrono::milliseconds(300));
 }
 
 void Click(const wxPoint& at, int button)

@@ -10,6 +10,9 @@ class CORVANTEView;
 /// wxDefaultPosition when it never appears.
 wxPoint ElementCentre(CORVANTEView& view, const wxString& id);
 
+/// Makes `view`'s tab the active one, as a click on it would, so that its page can be clicked.
+void ActivateTab(CORVANTEView& view);
+
 /// Moves the pointer to `at` and clicks there through the X server, as a user would.
 void Click(const wxPoint& at, int button = wxMOUSE_BTN_LEFT);
 

@@ -1,0 +1,105 @@
+#include "web/HistoryWatch.h"
+
+#include <webkit2/webkit2.h>
+
+namespace {
+
+constexpr char kWatchKey[] = "orvante-history-watch";
+
+CHistoryWatch::Place PlaceOf(WebKitWebView* view)
+{
+    WebKitBackForwardList* list = webkit_web_view_get_back_forward_list(view);
+    GList* back = webkit_back_forward_list_get_back_list(list);
+    GList* forward = webkit_back_forward_list_get_forward_list(list);
+    const char* uri = webkit_web_view_get_uri(view);
+    CHistoryWatch::Place place{g_list_length(back), g_list_length(forward), uri != nullptr ? uri : ""};
+    g_list_free(back);
+    g_list_free(forward);
+    return place;
+}
+
+}  // namespace
+
+CHistoryWatch& CHistoryWatch::Attach(WebKitWebView* view, Listener listener)
+{
+    auto* watch = new CHistoryWatch(view, std::move(listener));
+    g_object_set_data_full(G_OBJECT(view), kWatchKey, watch,
+                           [](gpointer data) { delete static_cast<CHistoryWatch*>(data); });
+    return *watch;
+}
+
+CHistoryWatch::CHistoryWatch(WebKitWebView* view, Listener listener)
+    : m_view(view),
+      m_history(G_OBJECT(g_object_ref(webkit_web_view_get_back_forward_list(view)))),
+      m_listener(std::move(listener))
+{
+    g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer watch) {
+                         static_cast<CHistoryWatch*>(watch)->OnLoadChanged(event);
+                     }),
+                     this);
+    g_signal_connect(view, "load-failed",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer watch) -> gboolean {
+                         static_cast<CHistoryWatch*>(watch)->m_loading = false;
+                         return FALSE;
+                     }),
+                     this);
+    g_signal_connect(view, "notify::uri", G_CALLBACK(+[](GObject*, GParamSpec*, gpointer watch) {
+                         static_cast<CHistoryWatch*>(watch)->Recheck();
+                     }),
+                     this);
+    g_signal_connect(m_history, "changed",
+                     G_CALLBACK(+[](WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, gpointer watch) {
+                         static_cast<CHistoryWatch*>(watch)->Recheck();
+                     }),
+                     this);
+}
+
+CHistoryWatch::~CHistoryWatch()
+{
+    if (m_check != 0)
+        g_source_remove(m_check);
+    // Held, so that it is still there while the view is taken apart.
+    g_signal_handlers_disconnect_by_data(m_history, this);
+    g_object_unref(m_history);
+}
+
+void CHistoryWatch::OnLoadChanged(int event)
+{
+    if (event == WEBKIT_LOAD_STARTED) {
+        m_loading = true;
+    } else if (event == WEBKIT_LOAD_COMMITTED) {
+        m_loading = false;
+        m_place = PlaceOf(m_view);
+    }
+}
+
+// The address and the history change apart, in either order; both are looked at once both
+// changes are in.
+void CHistoryWatch::Recheck()
+{
+    if (m_check != 0)
+        return;
+    m_check = g_idle_add(
+        [](gpointer data) -> gboolean {
+            auto* watch = static_cast<CHistoryWatch*>(data);
+            watch->m_check = 0;
+            watch->Check();
+            return G_SOURCE_REMOVE;
+        },
+        this);
+}
+
+// A navigation in the document moves the tab in its history: an entry more behind it, or a step
+// back or forward. A replaced address leaves the history where it was, and an address asked for
+// (a load requested, Back asked) is not reached until the history moves too.
+void CHistoryWatch::Check()
+{
+    if (m_loading)
+        return;
+    const Place place = PlaceOf(m_view);
+    if (place.address == m_place.address || (place.back == m_place.back && place.forward == m_place.forward))
+        return;
+    m_place = place;
+    if (m_listener)
+        m_listener(wxString::FromUTF8(place.address));
+}

@@ -1,0 +1,96 @@
+#include "BrowserFixture.h"
+#include "PageInput.h"
+
+#include "GuiTest.h"
+#include "StandInSite.h"
+
+#include "browser/ORVANTEView.h"
+#include "pairing/SiteEdition.h"
+#include "pairing/SiteHosts.h"
+
+#include <wx/webview.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using SinglePageTest = BrowserFixture;
+
+// WebKit counts a tab as loading from an address asked for until a load finishes, and a
+// navigation inside the document finishes none: only the address tells it arrived.
+bool WaitForAddress(CORVANTEView& view, const wxString& url)
+{
+    return WaitUntil([&] { return view.GetBrowser()->GetCurrentURL() == url; }, std::chrono::seconds(20));
+}
+
+// The view the section drew last in a tab, from its report to the request log.
+wxString Drawn(const wxString& where) { return "/beacon?spa=" + where; }
+
+// A site that changes its address by script, and a fragment, and Back within the page, mirror
+// as loads do, through the same echo flags; a tidied address is no navigation.
+TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsNot)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& korean = ViewOf(NewDocument());
+    CORVANTEView& english = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
+    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
+    const std::wstring ko = GetEditionRoot(SiteEdition::Korean) + L"spa/";
+    const std::wstring en = GetEditionRoot(SiteEdition::English) + L"spa/";
+    // Each tab loads the section at an address it tidies with replaceState once loaded.
+    int mark = StandInSite::RequestCount();
+    korean.Navigate2(ko + L"?from=start");
+    english.Navigate2(en + L"?from=start");
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, Drawn("%2Fko%2Fspa%2F"), mark), 0);
+    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, Drawn("%2Fen%2Fspa%2F"), mark), 0);
+    PumpEvents(300ms);
+    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), ko);
+    EXPECT_EQ(english.GetBrowser()->GetCurrentURL(), en);
+    m_pairing->OnMirrorArmDue();
+
+    const auto clickIn = [](CORVANTEView& view, const char* element) {
+        ActivateTab(view);
+        Click(ElementCentre(view, element));
+    };
+    // A push in the Korean tab: the English tab loads the same view of its edition.
+    mark = StandInSite::RequestCount();
+    clickIn(korean, "spa-news");
+    EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/spa/news/", mark), 0);
+    EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, Drawn("%2Fen%2Fspa%2Fnews%2F"), mark), 0);
+    EXPECT_TRUE(WaitForUrl(english, en + L"news/"));
+    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), ko + L"news/");
+
+    // A push in the English tab: the Korean one follows; nothing comes back.
+    mark = StandInSite::RequestCount();
+    clickIn(english, "spa-about");
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/spa/about/", mark), 0);
+    EXPECT_TRUE(WaitForUrl(korean, ko + L"about/"));
+    PumpEvents(500ms);
+    EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/", mark));
+    EXPECT_EQ(english.GetBrowser()->GetCurrentURL(), en + L"about/");
+
+    // A fragment in the Korean tab: the English tab, on the same view, only moves to it.
+    mark = StandInSite::RequestCount();
+    clickIn(korean, "spa-top");
+    EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, Drawn("%2Fen%2Fspa%2Fabout%2F%23top"), mark), 0);
+    EXPECT_TRUE(WaitForAddress(english, en + L"about/#top"));
+    EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/", mark));
+
+    // Back within the Korean page, to the view before the fragment: the English tab follows.
+    mark = StandInSite::RequestCount();
+    korean.GetBrowser()->GoBack();
+    EXPECT_TRUE(WaitForAddress(korean, ko + L"about/"));
+    EXPECT_TRUE(WaitForAddress(english, en + L"about/"));
+
+    // A tidied address in the Korean tab is no navigation: the English tab stays.
+    PumpEvents(500ms);
+    mark = StandInSite::RequestCount();
+    ASSERT_TRUE(korean.GetBrowser()->RunScript("history.replaceState({}, '', '?tidy=1'); 'ok'"));
+    PumpEvents(1s);
+    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), ko + L"about/?tidy=1");
+    EXPECT_EQ(english.GetBrowser()->GetCurrentURL(), en + L"about/");
+    EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/?tidy=1", mark));
+    EXPECT_EQ(m_pairing->KoreanEcho(), 0);
+    EXPECT_EQ(m_pairing->EnglishEcho(), 0);
+}
+
+}  // namespace
