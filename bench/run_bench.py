@@ -6,7 +6,9 @@ Each run starts the program with a fresh empty home, reads from the stand-in sit
 both start pages had loaded, counts the memory of its process tree by physical page, and lets
 the site's chain pages (ORVANTE_BENCH_CHAIN steps each way) measure mirroring: the gap between
 the response for a page a tab went to by itself and the request for its counterpart in the
-other tab.
+other tab. A last chain of history.pushState steps in the English tab measures the same gap for
+an address change without a load: from the page's report of each step to the Korean tab's
+request for its counterpart (the floor mirrors loads only, and so has no figure there).
 """
 import argparse
 import json
@@ -80,13 +82,16 @@ def run_once(log, program, args, korean, english, steps):
         time.sleep(1)
         memory = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True))
 
-        tail_ko = f"&end={steps}&lead=ko&then=en"
-        tail_en = f"&end={steps}&lead=en"
+        tail_ko = f"&end={steps}&lead=ko&then=en&push=1"
+        tail_en = f"&end={steps}&lead=en&push=1"
         last = f"/ko/chain/?i={steps}{tail_en}"
         if wait_for(lambda: first_time(since(), korean, last), 30 + steps * 2) is None:
             raise RuntimeError(f"{program}: the chains did not finish")
         time.sleep(1)
         browsed = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True))
+        if wait_for(lambda: first_time(since(), english, f"/beacon?pushed={steps}"), 30 + steps) is None:
+            raise RuntimeError(f"{program}: the push chain did not finish")
+        time.sleep(1)
         lines = since()
         gaps = {"ko": [], "en": []}
         for i in range(1, steps + 1):
@@ -98,6 +103,9 @@ def run_once(log, program, args, korean, english, steps):
                 raise RuntimeError(f"{program}: step {i} of a chain is missing")
             gaps["ko"].append((follow_en - lead_ko) / 1e6)
             gaps["en"].append((follow_ko - lead_en) / 1e6)
+        pushes = [(first_time(lines, english, f"/beacon?pushed={i}"),
+                   first_time(lines, korean, f"/ko/pushchain/?i={i}&end={steps}")) for i in range(1, steps + 1)]
+        gaps["push"] = [(follow - lead) / 1e6 for lead, follow in pushes if follow is not None]
         return {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6,
                 "memory": memory / 2**20, "browsed": browsed / 2**20, "gaps": gaps}
     finally:
@@ -142,6 +150,11 @@ def print_comparison(name, o, b, rounds, steps):
             ov = median([stat(x["gaps"][way]) for x in o])
             bv = median([stat(y["gaps"][way]) for y in b])
             print(f"{label.replace('median', stat_name):44} {ov:10.2f} {bv:10.2f} {ov - bv:+8.2f}")
+    # Only runs that mirrored every step of the push chain have a figure.
+    pushed = [x["gaps"]["push"] for x in o if len(x["gaps"]["push"]) == steps]
+    for stat, stat_name in ((median, "median"), (p90, "90th percentile")):
+        value = f"{median([stat(g) for g in pushed]):10.2f}" if pushed else f"{'-':>10}"
+        print(f"{'English pushState leads: ' + stat_name:44} {value} {'-':>10} {'':>8}")
 
 
 def main():
@@ -169,7 +182,8 @@ def main():
             label = "warm-up" if round_ == 0 else f"round {round_}"
             print(f"{label:8} {name:10} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
                   f"memory {result['memory']:6.1f} / {result['browsed']:6.1f} MiB, mirror ko>en {statistics.median(result['gaps']['ko']):5.2f} ms, "
-                  f"en>ko {statistics.median(result['gaps']['en']):5.2f} ms", flush=True)
+                  f"en>ko {statistics.median(result['gaps']['en']):5.2f} ms, "
+                  f"push {len(result['gaps']['push'])}/{steps} mirrored", flush=True)
             if round_ > 0:
                 results[name].append(result)
 

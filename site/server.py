@@ -26,10 +26,11 @@ PAGE = """<!DOCTYPE html>
 
 
 # For scripts/bench: with ORVANTE_BENCH_CHAIN=N in the environment, the Korean game page starts
-# a Korean-led chain of N steps four seconds after its load, then the English-led one.
+# a Korean-led chain of N steps four seconds after its load, then the English-led one, then
+# the English push chain of N steps.
 BENCH_START = "" if not os.environ.get("ORVANTE_BENCH_CHAIN") else (
     "<script>addEventListener('load', () => setTimeout(() => location.href = "
-    f"'/ko/chain/?i=0&end={int(os.environ['ORVANTE_BENCH_CHAIN'])}&lead=ko&then=en', 4000))</script>")
+    f"'/ko/chain/?i=0&end={int(os.environ['ORVANTE_BENCH_CHAIN'])}&lead=ko&then=en&push=1', 4000))</script>")
 
 
 def pages(ko, en):
@@ -73,6 +74,9 @@ def pages(ko, en):
         "/ko/schemes/": ("ko", "다른 프로그램", SCHEMES),
         "/ko/chain/": ("ko", "연쇄", CHAIN),
         "/en/chain/": ("en", "Chain", CHAIN),
+        "/ko/fill/": ("ko", "채우기", FILL),
+        "/ko/pushchain/": ("ko", "푸시 연쇄", PUSH_CHAIN),
+        "/en/pushchain/": ("en", "Push chain", PUSH_CHAIN),
         "/ko/storm/": ("ko", "폭풍", STORM),
         "/en/storm/": ("en", "Storm", STORM),
         "/ko/schemes-unasked/": ("ko", "저절로 여는 주소",
@@ -144,7 +148,34 @@ if (here === lead && i < end) {
   addEventListener('load', () => setTimeout(() => location.href = location.pathname + '?' + q, 150));
 } else if (here === then && then !== lead && i === end) {
   addEventListener('load', () => setTimeout(() =>
-    location.href = '/' + then + '/chain/?i=0&end=' + end + '&lead=' + then, 1000));
+    location.href = '/' + then + '/chain/?i=0&end=' + end + '&lead=' + then + (q.has('push') ? '&push=1' : ''), 1000));
+} else if (here === lead && !then && i === end && q.has('push')) {
+  addEventListener('load', () => setTimeout(() => location.href = '/' + here + '/pushchain/?end=' + end, 1000));
+}
+</script>"""
+
+# Fills the tab's history: goes on to ?n=<n - 1> right after each load, a history entry each,
+# and to the single-page section at the end.
+FILL = """<script>
+const n = +new URLSearchParams(location.search).get('n');
+addEventListener('load', () => setTimeout(() => location.href = n > 0 ? '?n=' + (n - 1) : '/ko/spa/', 0));
+</script>"""
+
+# In the English edition, loaded at ?end= alone, moves on with history.pushState to ?i=1 up to ?i=<end>, one step every
+# 150 ms, reporting each step as /beacon?pushed=<i>; at any other address it only shows itself.
+PUSH_CHAIN = """<p id="step"></p><script>
+const q = new URLSearchParams(location.search), end = +q.get('end');
+document.getElementById('step').textContent = q.get('i') || 0;
+if (!q.has('i') && location.pathname.startsWith('/en/')) {
+  let i = 0;
+  const step = () => {
+    i += 1;
+    history.pushState({}, '', location.pathname + '?i=' + i + '&end=' + end);
+    fetch('/beacon?pushed=' + i);
+    if (i < end)
+      setTimeout(step, 150);
+  };
+  addEventListener('load', () => setTimeout(step, 150));
 }
 </script>"""
 

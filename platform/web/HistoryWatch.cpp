@@ -6,16 +6,10 @@ namespace {
 
 constexpr char kWatchKey[] = "orvante-history-watch";
 
-CHistoryWatch::Place PlaceOf(WebKitWebView* view)
+std::string AddressOf(WebKitWebView* view)
 {
-    WebKitBackForwardList* list = webkit_web_view_get_back_forward_list(view);
-    GList* back = webkit_back_forward_list_get_back_list(list);
-    GList* forward = webkit_back_forward_list_get_forward_list(list);
     const char* uri = webkit_web_view_get_uri(view);
-    CHistoryWatch::Place place{g_list_length(back), g_list_length(forward), uri != nullptr ? uri : ""};
-    g_list_free(back);
-    g_list_free(forward);
-    return place;
+    return uri != nullptr ? uri : "";
 }
 
 }  // namespace
@@ -49,7 +43,9 @@ CHistoryWatch::CHistoryWatch(WebKitWebView* view, Listener listener)
                      this);
     g_signal_connect(m_history, "changed",
                      G_CALLBACK(+[](WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, gpointer watch) {
-                         static_cast<CHistoryWatch*>(watch)->Recheck();
+                         auto* self = static_cast<CHistoryWatch*>(watch);
+                         self->m_moved = true;
+                         self->Recheck();
                      }),
                      this);
 }
@@ -69,7 +65,8 @@ void CHistoryWatch::OnLoadChanged(int event)
         m_loading = true;
     } else if (event == WEBKIT_LOAD_COMMITTED) {
         m_loading = false;
-        m_place = PlaceOf(m_view);
+        m_moved = false;
+        m_address = AddressOf(m_view);
     }
 }
 
@@ -89,17 +86,19 @@ void CHistoryWatch::Recheck()
         this);
 }
 
-// A navigation in the document moves the tab in its history: an entry more behind it, or a step
-// back or forward. A replaced address leaves the history where it was, and an address asked for
-// (a load requested, Back asked) is not reached until the history moves too.
+// A navigation in the document moves the tab in its history: an entry added (the oldest may
+// make room for it) or a step back or forward, which the list tells. A replaced address leaves
+// the history as it was, and an address asked for (a load requested, Back asked) is not reached
+// until the history moves too.
 void CHistoryWatch::Check()
 {
-    if (m_loading)
+    if (m_loading || !m_moved)
         return;
-    const Place place = PlaceOf(m_view);
-    if (place.address == m_place.address || (place.back == m_place.back && place.forward == m_place.forward))
-        return;
-    m_place = place;
+    const std::string address = AddressOf(m_view);
+    if (address == m_address)
+        return;  // the address may follow
+    m_moved = false;
+    m_address = address;
     if (m_listener)
-        m_listener(wxString::FromUTF8(place.address));
+        m_listener(wxString::FromUTF8(address));
 }

@@ -23,13 +23,6 @@ public:
 
     ~CHistoryWatch();
 
-    /// Where the tab stands: the entries behind and ahead of it, and its address.
-    struct Place {
-        unsigned back = 0;
-        unsigned forward = 0;
-        std::string address;
-    };
-
 private:
     explicit CHistoryWatch(WebKitWebView* view, Listener listener);
 
@@ -41,6 +34,7 @@ private:
     struct _GObject* m_history;  // the view's back-forward list
     Listener m_listener;
     bool m_loading = false;  // from a load's start to its commit
-    Place m_place;           // at the last commit or navigation told
+    bool m_moved = false;    // the history moved since the last commit or navigation told
+    std::string m_address;   // at the last commit or navigation told
     unsigned m_check = 0;    // the pending check's idle source
 };

@@ -45,6 +45,12 @@ TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsN
     PumpEvents(300ms);
     EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), ko);
     EXPECT_EQ(english.GetBrowser()->GetCurrentURL(), en);
+    // A long session has filled the Korean tab's history: each later entry pushes the oldest out.
+    mark = StandInSite::RequestCount();
+    korean.Navigate2(GetEditionRoot(SiteEdition::Korean) + L"fill/?n=110");
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, Drawn("%2Fko%2Fspa%2F"), mark), 0);
+    ASSERT_TRUE(WaitForAddress(korean, ko));
+    PumpEvents(300ms);
     m_pairing->OnMirrorArmDue();
 
     const auto clickIn = [](CORVANTEView& view, const char* element) {
