@@ -50,8 +50,8 @@ bool ClickLinkTo(CORVANTEView& view, const wxString& url)
         if (wxIsalnum(c) || wxString("-._~").Find(c) != wxNOT_FOUND)
             escaped += c;
         else
-            for (const unsigned char byte : wxString(c).utf8_string())
-                escaped += wxString::Format("%%%02X", byte);
+            for (const char byte : wxString(c).utf8_string())
+                escaped += wxString::Format("%%%02X", static_cast<unsigned char>(byte));
     }
     // A page of its own each time, so that the link found is never the previous page's.
     static int pages = 0;

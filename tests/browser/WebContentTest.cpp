@@ -291,8 +291,8 @@ int NetworkProcess()
 wxString Hex(const std::string& bytes)
 {
     wxString text;
-    for (const unsigned char c : bytes)
-        text += wxString::Format("%02x", c);
+    for (const char c : bytes)
+        text += wxString::Format("%02x", static_cast<unsigned char>(c));
     return text;
 }
 
@@ -346,9 +346,10 @@ TEST_F(WebContentTest, HostileDownloadNamesAreRefusedOrMadeSafeAndTheNetworkProc
         EXPECT_EQ(answered, c.outcome != Malformed);
         EXPECT_EQ(boxes.Texts().size(), c.outcome == Refused ? 1u : 0u);
         EXPECT_EQ(answerer.Answered(), c.outcome == Proposed ? 1 : 0);
-        if (c.outcome == Refused && !boxes.Texts().empty())
+        if (c.outcome == Refused && !boxes.Texts().empty()) {
             EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uC548\uC804\uD558\uC9C0 \uC54A\uC544"))
                 << boxes.Texts()[0];  // 안전하지 않아
+        }
         if (c.outcome == Proposed && answerer.Answered() > 0) {
             const std::string proposed = answerer.ProposedName().utf8_string();
             ASSERT_FALSE(proposed.empty());
