@@ -9,14 +9,14 @@
 
 namespace {
 
-// The page's headline, a line feed and its sentence, as UTF-8.
-std::string TextOf(LoadFailure failure)
+// The string resource with the page's headline, a line feed and its sentence.
+int TextOf(LoadFailure failure)
 {
     switch (failure) {
-    case LoadFailure::UntrustedCertificate: return LoadResourceString(IDS_ERROR_CERTIFICATE).utf8_string();
-    case LoadFailure::Unreachable: return LoadResourceString(IDS_ERROR_UNREACHABLE).utf8_string();
-    case LoadFailure::ConnectionBroken: return LoadResourceString(IDS_ERROR_CONNECTION_BROKEN).utf8_string();
-    default: return LoadResourceString(IDS_ERROR_OTHER).utf8_string();
+    case LoadFailure::UntrustedCertificate: return IDS_ERROR_CERTIFICATE;
+    case LoadFailure::Unreachable: return IDS_ERROR_UNREACHABLE;
+    case LoadFailure::ConnectionBroken: return IDS_ERROR_CONNECTION_BROKEN;
+    default: return IDS_ERROR_OTHER;
     }
 }
 
@@ -85,14 +85,14 @@ gboolean OnLoadFailedWithTlsErrors(WebKitWebView* view, gchar* uri, GTlsCertific
 
 std::string ErrorPageHtml(LoadFailure failure, const std::string& url)
 {
-    const std::string text = TextOf(failure);
-    const std::string headline = text.substr(0, text.find('\n'));
+    const wxString text = LoadResourceString(TextOf(failure));
+    const std::string headline = text.BeforeFirst('\n').utf8_string();
     std::string page = "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>";
     page += headline;
     page += "</title></head><body style=\"font-family:sans-serif;margin:48px;color:#222\"><h2 id=\"headline\">";
     page += headline;
     page += "</h2><p>";
-    page += text.substr(text.find('\n') + 1);
+    page += text.AfterFirst('\n').utf8_string();
     page += "</p><p id=\"address\" style=\"color:#666;word-break:break-all\">";
     page += EscapeHtml(url);
     page += "</p>";
