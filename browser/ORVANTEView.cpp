@@ -3,6 +3,7 @@
 #include "browser/IPairingApp.h"
 #include "browser/ORVANTEDoc.h"
 #include "pairing/EditionPairing.h"
+#include "web/WarmWebProcess.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CORVANTEView, CHtmlView);
 
@@ -16,6 +17,9 @@ void CORVANTEView::OnInitialUpdate()
     if (auto* doc = dynamic_cast<CORVANTEDoc*>(GetDocument()))
         doc->SetTitle(GetEditionTitle(edition));
     CHtmlView::Navigate2(GetStartPage(m_bKoreanEdition == 1 ? SiteEdition::Korean : SiteEdition::English));
+    // The English view follows the Korean one by the start-up timer; its web process can start now.
+    if (edition == SiteEdition::Korean)
+        StartWebProcessAhead();
 }
 
 void CORVANTEView::OnNavigateComplete2(const wxString& url)

@@ -12,6 +12,7 @@
 #include "web/HistoryWatch.h"
 #include "web/PagePolicy.h"
 #include "web/SilentPrint.h"
+#include "web/WarmWebProcess.h"
 #include "web/WebContext.h"
 
 #include <webkit2/webkit2.h>
@@ -114,7 +115,7 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
         return false;
 
     PrepareWebContext();
-    m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString());
+    TakeOverWebProcess([&] { m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString()); });
     if (m_pBrowserApp == nullptr)
         return false;
     auto* sizer = new wxBoxSizer(wxVERTICAL);

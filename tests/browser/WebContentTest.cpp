@@ -24,7 +24,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -203,34 +205,84 @@ TEST_F(WebContentTest, AnUntrustedCertificateShowsAKoreanErrorPageWithNoWayPastA
     EXPECT_FALSE(StandInSite::WasRequested("/ko/news/", before));
 }
 
+// The CPU time a process has used, in clock ticks.
+long CpuTicks(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)  // fields 14 and 15: user and system time
+        if (i == 14)
+            user = std::atol(field.c_str());
+        else if (i == 15)
+            system = std::atol(field.c_str());
+    return user + system;
+}
+
+// The web process that runs `view`'s page: the one that works while the page is kept busy.
+int WebProcessOf(CORVANTEView& view)
+{
+    std::map<int, long> before;
+    for (const auto& process : WebProcesses())
+        before[process.first] = CpuTicks(process.first);
+    view.GetBrowser()->RunScript("for (const end = Date.now() + 500; Date.now() < end;); 'busy'");
+    int busiest = -1;
+    long most = sysconf(_SC_CLK_TCK) / 5;  // at least 200 ms of the 500
+    for (const auto& [pid, ticks] : before)
+        if (CpuTicks(pid) - ticks > most) {
+            most = CpuTicks(pid) - ticks;
+            busiest = pid;
+        }
+    return busiest;
+}
+
+// Each tab runs in a web process of its own: a crash of one takes only its own tab down.
 TEST_F(WebContentTest, ACrashedTabShowsAKoreanNoticeIsNeverMirroredAndReloads)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     CORVANTEView& korean = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
-    const auto koreanProcesses = WebProcesses();
     CORVANTEView& english = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
     PumpEvents(200ms);
     m_pairing->OnMirrorArmDue();
 
-    // Kill the Korean tab's web process, as a crash would.
-    ASSERT_FALSE(koreanProcesses.empty());
-    const int before = StandInSite::RequestCount();
-    for (const auto& process : koreanProcesses)
-        kill(process.first, SIGKILL);
-    EXPECT_TRUE(WaitUntil([&] { return PageText(korean).Contains(L"멈췄습니다"); }, 10s)) << PageText(korean);
-    EXPECT_TRUE(PageText(english).Contains("Welcome to Orvante"));
-    PumpEvents(500ms);
-    EXPECT_EQ(StandInSite::RequestCount(), before);  // nothing was mirrored, nothing reloaded by itself
-    EXPECT_EQ(m_pairing->KoreanEcho(), 0);
+    const struct {
+        CORVANTEView& crashed;
+        CORVANTEView& other;
+        const wchar_t* otherText;
+        const wchar_t* host;
+        const char* path;
+        SiteEdition edition;
+    } cases[] = {
+        {korean, english, L"Welcome to Orvante", KoreanSiteHost, "/ko/game/", SiteEdition::Korean},
+        {english, korean, L"오르반테에 오신 것을 환영합니다", EnglishSiteHost, "/en/game/", SiteEdition::English},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        // Kill the tab's web process, as a crash would.
+        const int process = WebProcessOf(c.crashed);
+        ASSERT_GT(process, 0);
+        ASSERT_NE(process, WebProcessOf(c.other));
+        const int before = StandInSite::RequestCount();
+        kill(process, SIGKILL);
+        EXPECT_TRUE(WaitUntil([&] { return PageText(c.crashed).Contains(L"멈췄습니다"); }, 10s)) << PageText(c.crashed);
+        PumpEvents(500ms);
+        EXPECT_TRUE(PageText(c.other).Contains(c.otherText)) << PageText(c.other);
+        EXPECT_EQ(StandInSite::RequestCount(), before);  // nothing was mirrored, nothing reloaded by itself
+        EXPECT_EQ(m_pairing->KoreanEcho(), 0);
+        EXPECT_EQ(m_pairing->EnglishEcho(), 0);
 
-    // The user brings the Korean tab forward and presses the notice's own button.
-    dynamic_cast<wxAuiMDIChildFrame*>(korean.GetFrame())->Activate();
-    PumpEvents(300ms);
-    Click(ElementCentre(korean, "reload"));
-    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/game/", before), 0);
-    EXPECT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
+        // The user brings the tab forward and presses the notice's own button.
+        ActivateTab(c.crashed);
+        PumpEvents(300ms);
+        Click(ElementCentre(c.crashed, "reload"));
+        EXPECT_GE(StandInSite::WaitForRequest(c.host, c.path, before), 0);
+        EXPECT_TRUE(WaitForPage(c.crashed, GetStartPage(c.edition)));
+    }
 }
 
 // WebKit on its own saves a download silently; here the user is asked first, in Korean, and
