@@ -9,6 +9,11 @@ the response for a page a tab went to by itself and the request for its counterp
 other tab. A last chain of history.pushState steps in the English tab measures the same gap for
 an address change without a load: from the page's report of each step to the Korean tab's
 request for its counterpart (the floor mirrors loads only, and so has no figure there).
+
+With --peers, GNOME Web and Chromium open the same two start pages in the same rotation, each
+with a fresh profile of its own, for start-up and memory (they mirror nothing). Chromium runs as
+the user nobody, because its sandbox refuses root, and trusts the site's test authority
+through its own certificate store.
 """
 import argparse
 import json
@@ -58,16 +63,36 @@ def first_time(lines, host, path):
     return None
 
 
-def run_once(log, program, args, korean, english, steps):
+def peer_command(peer, home, korean, english):
+    """The command line that opens both start pages in a browser with a fresh profile in home."""
+    pages = [f"https://{korean}/ko/game/", f"https://{english}/en/game/"]
+    if peer == "GNOME Web":
+        return ["epiphany"] + pages
+    store = f"sql:{home}/.pki/nssdb"
+    os.makedirs(f"{home}/.pki/nssdb")
+    subprocess.check_call(["certutil", "-d", store, "-N", "--empty-password"])
+    subprocess.check_call(["certutil", "-d", store, "-A", "-n", "ORVANTE Test Authority", "-t", "C,,",
+                           "-i", os.environ["ORVANTE_SITE_CA"]])
+    subprocess.check_call(["chown", "-R", "nobody:nogroup", home])
+    return ["setpriv", "--reuid=nobody", "--regid=nogroup", "--init-groups", "chromium", f"--user-data-dir={home}/chromium",
+            "--no-first-run", "--no-default-browser-check", "--password-store=basic"] + pages
+
+
+def run_once(log, program, args, korean, english, steps, peer=None):
     home = tempfile.mkdtemp(prefix="orvante-bench-home-")
     env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_") and k != "HOME"}
     env.update(HOME=home, XDG_RUNTIME_DIR=os.environ.get("XDG_RUNTIME_DIR", home))
+    command = peer_command(peer, home, korean, english) if peer else [program]
     skip = len(log.read())
     started = time.monotonic_ns()
-    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         def since():
             return log.read()[skip:]
+
+        def stalled(what):
+            last = "; ".join(" ".join(line[1:4]) for line in since()[-3:])
+            return RuntimeError(f"{peer or program}: {what} (the last requests: {last})")
 
         def loaded():
             lines = since()
@@ -78,19 +103,21 @@ def run_once(log, program, args, korean, english, steps):
         both_loaded = wait_for(loaded, 30)
         first = first_time(since(), korean, "/ko/game/")
         if both_loaded is None or first is None:
-            raise RuntimeError(f"{program}: the start pages did not load")
+            raise stalled("the start pages did not load")
         time.sleep(1)
         memory = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True))
+        if peer:
+            return {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6, "memory": memory / 2**20}
 
         tail_ko = f"&end={steps}&lead=ko&then=en&push=1"
         tail_en = f"&end={steps}&lead=en&push=1"
         last = f"/ko/chain/?i={steps}{tail_en}"
         if wait_for(lambda: first_time(since(), korean, last), 30 + steps * 2) is None:
-            raise RuntimeError(f"{program}: the chains did not finish")
+            raise stalled("the chains did not finish")
         time.sleep(1)
         browsed = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True))
         if wait_for(lambda: first_time(since(), english, f"/beacon?pushed={steps}"), 30 + steps) is None:
-            raise RuntimeError(f"{program}: the push chain did not finish")
+            raise stalled("the push chain did not finish")
         time.sleep(1)
         lines = since()
         gaps = {"ko": [], "en": []}
@@ -157,6 +184,19 @@ def print_comparison(name, o, b, rounds, steps):
         print(f"{'English pushState leads: ' + stat_name:44} {value} {'-':>10} {'':>8}")
 
 
+def print_peers(results, names, rounds):
+    """Where ORVANTE stands against the floor and the browsers a user might use instead."""
+    median = statistics.median
+    print()
+    print(f"{'median of ' + str(rounds) + ' rounds':44}" + "".join(f" {name:>10}" for name in names))
+    for key, label, unit in (("first", "start to the Korean page's first request", "ms"),
+                             ("loaded", "start to both start pages loaded", "ms"),
+                             ("memory", "process tree memory, both pages loaded", "MiB")):
+        print(f"{label + ' (' + unit + ')':44}" + "".join(f" {median([r[key] for r in results[n]]):10.1f}" for n in names))
+        ratios = [median([r[key] / o[key] for r, o in zip(results[n], results["ORVANTE"])]) for n in names]
+        print(f"{'  against ORVANTE (x)':44}" + "".join(f" {ratio:10.3f}" for ratio in ratios))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--orvante", required=True)
@@ -168,18 +208,26 @@ def main():
     parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--variant", action="append", default=[], metavar="NAME=PROGRAM",
                         help="a further build to measure in the same rotation, against the same floor")
+    parser.add_argument("--peers", action="store_true", help="GNOME Web and Chromium in the same rotation")
     args = parser.parse_args()
     steps = int(os.environ["ORVANTE_BENCH_CHAIN"])
 
     programs = {"ORVANTE": args.orvante}
     programs.update(variant.split("=", 1) for variant in args.variant)
     programs["bare"] = args.bare
-    results = {name: [] for name in programs}
+    peers = ["GNOME Web", "Chromium"] if args.peers else []
+    results = {name: [] for name in list(programs) + peers}
     log = SiteLog()
     for round_ in range(args.rounds + 1):
+        label = "warm-up" if round_ == 0 else f"round {round_}"
+        for peer in peers:
+            result = run_once(log, None, args, args.korean_host, args.english_host, steps, peer)
+            print(f"{label:8} {peer:10} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
+                  f"memory {result['memory']:6.1f} MiB", flush=True)
+            if round_ > 0:
+                results[peer].append(result)
         for name, program in programs.items():
             result = run_once(log, program, args, args.korean_host, args.english_host, steps)
-            label = "warm-up" if round_ == 0 else f"round {round_}"
             print(f"{label:8} {name:10} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
                   f"memory {result['memory']:6.1f} / {result['browsed']:6.1f} MiB, mirror ko>en {statistics.median(result['gaps']['ko']):5.2f} ms, "
                   f"en>ko {statistics.median(result['gaps']['en']):5.2f} ms, "
@@ -190,6 +238,8 @@ def main():
     for name in programs:
         if name != "bare":
             print_comparison(name, results[name], results["bare"], args.rounds, steps)
+    if peers:
+        print_peers(results, ["ORVANTE", "bare"] + peers, args.rounds)
     rewriting = address_rewriting(args.url_benchmark)
     print()
     print(f"{'address rewriting (ns per character)':44} {'rewrite':>10} {'copy':>10} {'ratio':>8}")

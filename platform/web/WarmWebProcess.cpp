@@ -1,7 +1,6 @@
 #include "web/WarmWebProcess.h"
 
 #include <webkit2/webkit2.h>
-#include <wx/app.h>
 
 #include <cstring>
 #include <utility>
@@ -22,21 +21,20 @@ GObject* ConstructRelated(GType type, guint count, GObjectConstructParam* params
     return g_construct(type, count, params);
 }
 
-void StartNow()
+gboolean StartNow(gpointer)
 {
-    if (g_waiting != nullptr)
-        return;
-    g_waiting = WEBKIT_WEB_VIEW(g_object_ref_sink(webkit_web_view_new()));
-    webkit_web_view_load_uri(g_waiting, "about:blank");
+    if (g_waiting == nullptr) {
+        g_waiting = WEBKIT_WEB_VIEW(g_object_ref_sink(webkit_web_view_new()));
+        webkit_web_view_load_uri(g_waiting, "about:blank");
+    }
+    return G_SOURCE_REMOVE;
 }
 
 }  // namespace
 
-void StartWebProcessAhead()
-{
-    if (wxTheApp != nullptr)
-        wxTheApp->CallAfter(&StartNow);
-}
+// A GLib idle source, not the toolkit's CallAfter: that one runs later, and measured, it held
+// the first page's own request up.
+void StartWebProcessAhead() { g_idle_add(StartNow, nullptr); }
 
 void TakeOverWebProcess(const std::function<void()>& makeView)
 {

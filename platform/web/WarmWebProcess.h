@@ -8,7 +8,8 @@
 /// the hidden one, which is how WebKit gives a new view a running process, and the hidden view
 /// goes at once: the process is then that view's alone, and a crash still takes one tab down.
 
-/// Starts one at the next idle moment, unless one is waiting already.
+/// Starts one at the next idle moment, unless one is waiting already: after the load just asked
+/// for has launched its own process, beside which this one starts.
 void StartWebProcessAhead();
 
 /// Runs `makeView`, which makes one WebKit view, so that the view takes the waiting process over.
