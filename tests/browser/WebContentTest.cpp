@@ -231,11 +231,13 @@ int WebProcessOf(CORVANTEView& view)
     view.GetBrowser()->RunScript("for (const end = Date.now() + 500; Date.now() < end;); 'busy'");
     int busiest = -1;
     long most = sysconf(_SC_CLK_TCK) / 5;  // at least 200 ms of the 500
-    for (const auto& [pid, ticks] : before)
-        if (CpuTicks(pid) - ticks > most) {
-            most = CpuTicks(pid) - ticks;
+    for (const auto& [pid, ticks] : before) {
+        const long used = CpuTicks(pid) - ticks;
+        if (used > most) {
+            most = used;
             busiest = pid;
         }
+    }
     return busiest;
 }
 
