@@ -8,6 +8,7 @@
 #include "resources/AcceleratorHook.h"
 #include "resources/ResourceLoader.h"
 
+#include <gdk/gdkwayland.h>
 #include <gtk/gtk.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
@@ -30,6 +31,10 @@ std::vector<CWorkspace::Display> Displays()
         displays.push_back({wxDisplay(i).GetGeometry(), wxDisplay(i).GetClientArea()});
     return displays;
 }
+
+// A Wayland client neither places its windows nor learns where they are: the position the
+// toolkit tells is its own guess.
+bool KnowsWindowPositions() { return !GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default()); }
 
 // wx's toolbar drawing with the look's face behind the buttons.
 class CToolBarArt : public wxAuiDefaultToolBarArt {
@@ -287,8 +292,17 @@ void CMDIFrameWndEx::SaveWorkspace()
         return;
     CWorkspace workspace;
     workspace.maximized = IsMaximized();
-    if (!workspace.maximized && !IsIconized())
+    if (!workspace.maximized && !IsIconized()) {
         workspace.placement = GetRect();
+        // Where the position is unknown, the stored one stays for the next run that knows it;
+        // without one, the window is where a first run opens it.
+        if (!KnowsWindowPositions()) {
+            const std::optional<wxRect> stored = CWorkspace::Read(*config).placement;
+            workspace.placement->SetPosition(
+                stored ? stored->GetPosition()
+                       : CWorkspace::Centred(GetSize(), wxDisplay(0u).GetClientArea()).GetPosition());
+        }
+    }
     workspace.bars = m_bands.SavePerspective();
     workspace.statusBar = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
     workspace.Write(*config);
