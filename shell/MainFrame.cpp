@@ -16,6 +16,7 @@
 #include "resources/ResourceLoader.h"
 #include "shell/ILookApp.h"
 
+#include <gdk/gdk.h>
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/panel.h>
@@ -152,7 +153,9 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
 
 void CMainFrame::UpdateIndicators()
 {
-    if (m_wndMainStatusBar == nullptr)
+    // The lock keys are a seat's; a display without one (a headless compositor) has none to
+    // show, and GDK's keymap would complain at every look.
+    if (m_wndMainStatusBar == nullptr || gdk_display_get_default_seat(gdk_display_get_default()) == nullptr)
         return;
     for (std::size_t i = 0; i < WXSIZEOF(kIndicators); ++i) {
         const wxString text = wxGetKeyState(kIndicators[i].key) ? LoadResourceString(kIndicators[i].id) : wxString();
