@@ -25,9 +25,10 @@ PAGE = """<!DOCTYPE html>
 </body></html>"""
 
 
-# For scripts/bench: with ORVANTE_BENCH_CHAIN=N in the environment, the Korean game page starts
-# a Korean-led chain of N steps four seconds after its load, then the English-led one, then
-# the English push chain of N steps.
+# For scripts/bench, and for tests that need a mirrored navigation without any input: with
+# ORVANTE_BENCH_CHAIN=N in the environment, the Korean game page starts a Korean-led chain of N
+# steps four seconds after its load, then the English-led one, then the English push chain of
+# N steps.
 BENCH_START = "" if not os.environ.get("ORVANTE_BENCH_CHAIN") else (
     "<script>addEventListener('load', () => setTimeout(() => location.href = "
     f"'/ko/chain/?i=0&end={int(os.environ['ORVANTE_BENCH_CHAIN'])}&lead=ko&then=en&push=1', 4000))</script>")

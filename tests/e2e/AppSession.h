@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-/// The real program, started as a user would start it, on the stand-in site's display, and
-/// driven from outside through the X server; the site's request log tells what it loaded.
+/// The real program, started as a user would start it, on the display it was given; the site's
+/// request log tells what it loaded. The helpers that drive it from outside need an X server.
 class AppSession : public testing::Test {
 protected:
     void SetUp() override;
@@ -67,6 +67,10 @@ protected:
 
     static std::string KoreanHost();
     static std::string EnglishHost();
+
+    /// The profile's folder under the configuration folder: the registry key the program was
+    /// generated with.
+    static constexpr char kProfileFolder[] = "로컬 응용 프로그램 마법사에서 생성된 응용 프로그램";
 
     std::chrono::steady_clock::time_point m_started;
     std::string m_home;

@@ -216,9 +216,6 @@ private:
     std::string m_folder;
 };
 
-// The profile's folder: the registry key the program was generated with.
-constexpr char kProfileFolder[] = "로컬 응용 프로그램 마법사에서 생성된 응용 프로그램";
-
 // Root reads every file whatever its mode; without these capabilities it is refused like anyone.
 const std::vector<std::string> kWithoutFileOverride = {"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
 
