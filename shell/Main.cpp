@@ -1,6 +1,8 @@
 // The program's entry point. Help and version are answered before any display is needed; the
 // exit status is 0 when the requested command succeeded and 1 when start-up failed.
 #include "desktop/CommandLineInfo.h"
+#include "res/AppIdentity.h"
+#include "res/CommandLineHelp.h"
 #include "shell/ORVANTEApp.h"
 
 #include <gdk/gdk.h>
@@ -9,20 +11,11 @@
 
 namespace {
 
-constexpr char kVersion[] = "1.0.0.1";
-
-constexpr char kUsage[] = "사용법: ORVANTE [옵션] [파일]\n"
-                          "게임 공식 사이트의 한국어판과 미국 영어판을 한 창의 두 탭에 나란히 보여 줍니다.\n"
-                          "\n"
-                          "  파일                  파일을 문서로 엽니다\n"
-                          "  -p 파일               파일의 쪽을 기본 프린터로 인쇄하고 끝냅니다\n"
-                          "  -pt 파일 프린터       파일의 쪽을 지정한 프린터로 인쇄하고 끝냅니다\n"
-                          "  -register             바탕 화면 항목과 아이콘을 설치하고 끝냅니다\n"
-                          "  -unregister           바탕 화면 항목과 아이콘을 제거하고 끝냅니다\n"
-                          "  -h, --help            이 도움말을 보여 주고 끝냅니다\n"
-                          "      --version         버전을 보여 주고 끝냅니다\n"
-                          "\n"
-                          "스위치는 \"-\" 또는 \"/\"로 시작합니다. 그 밖의 스위치는 무시합니다.\n";
+constexpr char kUsageHead[] = "사용법: ORVANTE [옵션] [파일]\n"
+                              "게임 공식 사이트의 한국어판과 미국 영어판을 한 창의 두 탭에 나란히 보여 줍니다.\n"
+                              "\n";
+constexpr char kUsageFoot[] = "\n"
+                              "스위치는 \"-\" 또는 \"/\"로 시작합니다. 그 밖의 스위치는 무시합니다.\n";
 
 // The arguments after the program name. File names need not be valid UTF-8: the toolkit's
 // file-name conversion, set up with the display, takes them to the file system unchanged.
@@ -41,7 +34,9 @@ int main(int argc, char** argv)
     // Switches are plain ASCII, so help and version are known before the display is opened.
     const CCommandLineInfo info = ParseArguments(argc, argv);
     if (info.nShellCommand == CCommandLineInfo::ShowHelp) {
-        std::fputs(kUsage, stdout);
+        std::fputs(kUsageHead, stdout);
+        std::fputs(kSwitchHelp, stdout);
+        std::fputs(kUsageFoot, stdout);
         return 0;
     }
     if (info.nShellCommand == CCommandLineInfo::ShowVersion) {
