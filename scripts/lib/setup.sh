@@ -4,13 +4,15 @@
 ORVANTE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 ORVANTE_BUILD="${ORVANTE_BUILD:-$ORVANTE_ROOT/build}"
 
-# Everything the application, its tests, the stand-in site and the benchmarks need.
+# Everything the application, its package, its tests, the stand-in site and the benchmarks need.
 ORVANTE_PACKAGES=(
   cmake g++ make pkg-config gettext clang-format git
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libwxgtk-webview3.2-dev wx3.2-i18n libwebkit2gtk-4.0-dev libgtk-3-dev
   fonts-noto-cjk locales
-  xvfb xauth x11-utils xdotool openbox imagemagick openssl python3 util-linux iproute2 dbus-x11
+  dpkg-dev file lintian desktop-file-utils appstream man-db
+  xvfb xauth x11-utils xdotool openbox weston imagemagick openssl python3 util-linux iproute2 dbus-x11
+  procps strace
 )
 
 orvante_missing_packages() {
@@ -20,36 +22,36 @@ orvante_missing_packages() {
   done
 }
 
-# GTK translates its own dialogs only under a real Korean locale.
 orvante_locale_missing() {
   ! locale -a 2>/dev/null | grep -qix 'ko_KR.utf8'
 }
 
+# Installs what is missing as root; any other user is shown the one command that does it, as
+# root, and the script stops.
 orvante_install_dependencies() {
-  local missing
+  local missing needs=() steps=()
   missing=$(orvante_missing_packages | tr '\n' ' ')
   missing="${missing% }"
   if [ -n "$missing" ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-      echo "ORVANTE needs these Debian packages; install them with:" >&2
-      echo "  sudo apt-get install -y $missing" >&2
-      exit 1
-    fi
-    echo "Installing: $missing"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    # shellcheck disable=SC2086
-    apt-get install -y -qq --no-install-recommends $missing >/dev/null
+    needs+=("the Debian packages $missing")
+    steps+=("apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing")
   fi
+  # GTK translates its own dialogs only under a real Korean locale.
   if orvante_locale_missing; then
-    if [ "$(id -u)" -ne 0 ]; then
-      echo "ORVANTE needs the ko_KR.UTF-8 locale; generate it with:" >&2
-      echo "  sudo sed -i 's/^# *ko_KR.UTF-8/ko_KR.UTF-8/' /etc/locale.gen && sudo locale-gen" >&2
-      exit 1
-    fi
-    grep -q '^ko_KR.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'ko_KR.UTF-8 UTF-8' >> /etc/locale.gen
-    locale-gen >/dev/null
+    needs+=("the ko_KR.UTF-8 locale")
+    steps+=("{ grep -q '^ko_KR.UTF-8 UTF-8' /etc/locale.gen || echo 'ko_KR.UTF-8 UTF-8' >> /etc/locale.gen; } && locale-gen")
   fi
+  [ ${#steps[@]} -gt 0 ] || return 0
+  local command
+  command=$(printf ' && %s' "${steps[@]}")
+  command="${command# && }"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "ORVANTE needs $(printf '%s and ' "${needs[@]}" | sed 's/ and $//'); install them once with:" >&2
+    echo "  sudo sh -c \"$command\"" >&2
+    exit 1
+  fi
+  echo "Installing $(printf '%s and ' "${needs[@]}" | sed 's/ and $//')"
+  sh -c "$command" >/dev/null
 }
 
 # A string setting of the configured build, as CMake's cache holds it.

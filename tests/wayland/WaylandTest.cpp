@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "res/AppIdentity.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -51,9 +52,9 @@ protected:
     }
 };
 
-// On Wayland the program loads both editions and mirrors a step of the Korean tab's; ended as a
-// session ends it, it keeps the window position an earlier run on X stored, which a Wayland
-// client cannot learn, and still saves the size.
+// On Wayland the program loads both editions under its desktop entry's application id and
+// mirrors a step of the Korean tab's; ended as a session ends it, it keeps the window position
+// an earlier run on X stored, which a Wayland client cannot learn, and still saves the size.
 TEST_F(Wayland, RunsWithoutXMirrorsAndKeepsTheStoredWindowPosition)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
@@ -67,12 +68,16 @@ TEST_F(Wayland, RunsWithoutXMirrorsAndKeepsTheStoredWindowPosition)
     const std::string profile = folder + "/ORVANTE.conf";
     std::ofstream(profile) << "[Workspace]\nMaximized=0\nX=123\nY=77\nWidth=900\nHeight=640\n";
 
+    // The client side of the protocol, on the program's standard error, tells the application id.
+    setenv("WAYLAND_DEBUG", "client", 1);
     ASSERT_TRUE(Start());
     const int korean = WaitForRequest(KoreanHost(), "/ko/game/");
     ASSERT_GE(korean, 0);
     EXPECT_GT(WaitForRequest(EnglishHost(), "/en/game/"), korean);
     EXPECT_TRUE(IsConnectedTo(m_pid, std::string(runtime) + "/" + compositor));
     EXPECT_FALSE(NamesAnXDisplay(m_pid));
+    // The desktop finds a Wayland window's entry by the window's application id, the entry's name.
+    EXPECT_NE(StandardError().find("set_app_id(\"" + std::string(kAppId) + "\")"), std::string::npos);
 
     // Four seconds after its load the Korean page goes on to the chain's first page.
     const std::string step = "/chain/?i=0&end=" + std::string(steps) + "&lead=ko&then=en&push=1";
