@@ -692,8 +692,12 @@ TEST_F(EndToEnd, AStormOfNavigationsInBothTabsLeavesTheProgramWorking)
     }
     std::printf("storm: %d Korean and %d English pages in %lld s\n", counts[0], counts[1],
                 static_cast<long long>(duration.count()));
-    EXPECT_GT(counts[0], 20);
-    EXPECT_GT(counts[1], 20);
+    if (counts[0] <= 20 || counts[1] <= 20) {
+        std::string asked;
+        for (std::size_t i = from; i < requests.size() && i < from + 20; ++i)
+            asked += "\n  " + requests[i].host + " " + requests[i].path;
+        ADD_FAILURE() << "too few storm pages; the first requests after the link was followed:" << asked;
+    }
 
     const std::size_t after = Requests().size();
     Keys({"ctrl+n"});
