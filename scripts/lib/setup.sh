@@ -42,15 +42,17 @@ orvante_install_dependencies() {
     steps+=("{ grep -q '^ko_KR.UTF-8 UTF-8' /etc/locale.gen || echo 'ko_KR.UTF-8 UTF-8' >> /etc/locale.gen; } && locale-gen")
   fi
   [ ${#steps[@]} -gt 0 ] || return 0
-  local command
+  local command what
   command=$(printf ' && %s' "${steps[@]}")
   command="${command# && }"
+  what=$(printf ' and %s' "${needs[@]}")
+  what="${what# and }"
   if [ "$(id -u)" -ne 0 ]; then
-    echo "ORVANTE needs $(printf '%s and ' "${needs[@]}" | sed 's/ and $//'); install them once with:" >&2
+    echo "ORVANTE needs $what; install them once with:" >&2
     echo "  sudo sh -c \"$command\"" >&2
     exit 1
   fi
-  echo "Installing $(printf '%s and ' "${needs[@]}" | sed 's/ and $//')"
+  echo "Installing $what"
   sh -c "$command" >/dev/null
 }
 
