@@ -24,7 +24,7 @@ private:
     int TakeIdentity(int fd) const;
 
     std::string m_target;
-    struct stat m_info {};
+    struct stat m_info = {};
     bool m_exists = false;
     int m_error = 0;
 };

@@ -54,7 +54,7 @@ wxString ReasonToLeaveAlone(const std::string& path, std::string* bytes)
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno == ENOENT ? wxString() : SystemErrorText(errno);
-    struct stat info {};
+    struct stat info = {};
     wxString reason;
     if (fstat(fd, &info) != 0)
         reason = SystemErrorText(errno);

@@ -17,8 +17,8 @@ constexpr guint kRetryMilliseconds = 50;
 template <class Visit> void ForEachModalWindow(Visit visit)
 {
     GList* windows = gtk_window_list_toplevels();
-    g_list_foreach(
-        windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+    const GFunc hold = [](gpointer window, gpointer) { g_object_ref(window); };
+    g_list_foreach(windows, hold, nullptr);
     for (GList* item = windows; item != nullptr; item = item->next)
         if (gtk_window_get_modal(GTK_WINDOW(item->data)) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
             visit(GTK_WINDOW(item->data));

@@ -99,7 +99,7 @@ bool CDocument::DoOpenDocument(const wxString& file)
     // Only a regular file is a document: a folder opens for reading, and a named pipe or a
     // device would block or stream forever (non-blocking here, so that the check is reached).
     const int fd = ::open(file.fn_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info {};
+    struct stat info = {};
     const int error = fd < 0 ? errno : (fstat(fd, &info) != 0 ? errno : 0);
     wxString reason = error != 0 ? SystemErrorText(error) : wxString();
     if (error == 0 && S_ISDIR(info.st_mode))

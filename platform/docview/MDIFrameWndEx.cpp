@@ -126,9 +126,9 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
     // A command that nothing on the route carries out is shown disabled, on menus and toolbar
     // alike. These are carried out by the active view alone, which enables them itself; with no
     // view they reach the frame. Undo is carried out by nothing.
+    const auto disable = [](wxUpdateUIEvent& event) { event.Enable(false); };
     for (const int command : {ID_FILE_PRINT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO})
-        Bind(
-            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
+        Bind(wxEVT_UPDATE_UI, disable, command);
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMDIFrameWndEx::OnPageChanged, this);
     return true;
 }

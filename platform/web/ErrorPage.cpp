@@ -40,22 +40,37 @@ std::optional<LoadFailure> FailureOf(const GError* error)
         g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_CANNOT_SHOW_URI) ||
         error->domain == WEBKIT_PLUGIN_ERROR)
         return std::nullopt;
-    // A connection that ends before the answer does: libsoup's status when nothing of an answer
-    // came, the TLS layer's own error once part of one had (or the socket's, on a reset).
+    // A connection that ends before the answer does: the TLS layer's own error once part of one
+    // had come (or the socket's, on a reset), or an answer that made no sense.
     if (g_error_matches(error, G_TLS_ERROR, G_TLS_ERROR_MISC) || g_error_matches(error, G_TLS_ERROR, G_TLS_ERROR_EOF) ||
-        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_CLOSED))
+        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_CLOSED) ||
+        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_BROKEN_PIPE))
         return LoadFailure::ConnectionBroken;
-    if (error->domain != SOUP_HTTP_ERROR)
-        return LoadFailure::Other;
-    switch (error->code) {
-    case SOUP_STATUS_CANT_RESOLVE:
-    case SOUP_STATUS_CANT_RESOLVE_PROXY:
-    case SOUP_STATUS_CANT_CONNECT:
-    case SOUP_STATUS_CANT_CONNECT_PROXY: return LoadFailure::Unreachable;
-    case SOUP_STATUS_IO_ERROR:
-    case SOUP_STATUS_MALFORMED: return LoadFailure::ConnectionBroken;
-    default: return LoadFailure::Other;
+    // libsoup 3 passes on what the resolver and the socket said.
+    if (error->domain == G_RESOLVER_ERROR || g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_REFUSED) ||
+        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_HOST_UNREACHABLE) ||
+        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NETWORK_UNREACHABLE) ||
+        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_PROXY_FAILED))
+        return LoadFailure::Unreachable;
+#ifdef SOUP_HTTP_ERROR
+    // libsoup 2 reports transport failures as statuses of its own.
+    if (error->domain == SOUP_HTTP_ERROR) {
+        switch (error->code) {
+        case SOUP_STATUS_CANT_RESOLVE:
+        case SOUP_STATUS_CANT_RESOLVE_PROXY:
+        case SOUP_STATUS_CANT_CONNECT:
+        case SOUP_STATUS_CANT_CONNECT_PROXY: return LoadFailure::Unreachable;
+        case SOUP_STATUS_IO_ERROR:
+        case SOUP_STATUS_MALFORMED: return LoadFailure::ConnectionBroken;
+        default: return LoadFailure::Other;
+        }
     }
+#else
+    if (error->domain == SOUP_SESSION_ERROR &&
+        (error->code == SOUP_SESSION_ERROR_PARSING || error->code == SOUP_SESSION_ERROR_ENCODING))
+        return LoadFailure::ConnectionBroken;
+#endif
+    return LoadFailure::Other;
 }
 
 // The page commits at the failing address, as WebKit's own does, so that the one commit is

@@ -1,23 +1,37 @@
-# Shared by the scripts: installs what a fresh Debian 12 machine lacks, then configures and builds.
-# Sourced, not run.
+# Shared by the scripts: installs what a fresh Debian 13 or 12 machine lacks, then configures and
+# builds. Sourced, not run.
 
 ORVANTE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 ORVANTE_BUILD="${ORVANTE_BUILD:-$ORVANTE_ROOT/build}"
 
-# Everything the application, its package, its tests, the stand-in site and the benchmarks need.
+# Everything the application, its package, its tests, the stand-in site and the benchmarks need,
+# but for the WebKitGTK development files, which depend on the web view (below).
 ORVANTE_PACKAGES=(
   cmake g++ make pkg-config gettext clang-format git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev libwxgtk-webview3.2-dev wx3.2-i18n libwebkit2gtk-4.0-dev libgtk-3-dev
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev wx3.2-i18n libgtk-3-dev
   fonts-noto-cjk locales
   dpkg-dev file lintian desktop-file-utils appstream man-db
-  xvfb xauth x11-utils xdotool openbox weston imagemagick openssl python3 util-linux iproute2 dbus-x11
-  procps strace
+  xvfb xauth x11-utils xdotool openbox weston imagemagick openssl ca-certificates python3
+  util-linux mount iproute2 dbus-x11 procps strace
 )
+
+# The development files of the WebKitGTK API that wx's web view library is linked against
+# (webkit2gtk-4.1 or 4.0: a release may carry both, and only the one wx uses may be linked), as
+# the package dependencies say; nothing when the package lists do not know the web view.
+orvante_webkit_package() {
+  local library api
+  library=$(apt-cache depends --important libwxgtk-webview3.2-dev 2>/dev/null |
+    sed -n 's/^ *Depends: \(libwxgtk-webview3\.2-[0-9][a-z0-9]*\)$/\1/p' | head -n 1)
+  [ -n "$library" ] || return 0
+  api=$(apt-cache depends --important "$library" 2>/dev/null |
+    sed -n 's/^ *Depends: libwebkit2gtk-\(4\.[0-9]\)-[0-9].*$/\1/p' | head -n 1)
+  [ -z "$api" ] || echo "libwebkit2gtk-$api-dev"
+}
 
 orvante_missing_packages() {
   local p
-  for p in "${ORVANTE_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
   done
 }
@@ -29,8 +43,18 @@ orvante_locale_missing() {
 # Installs what is missing as root; any other user is shown the one command that does it, as
 # root, and the script stops.
 orvante_install_dependencies() {
-  local missing needs=() steps=()
-  missing=$(orvante_missing_packages | tr '\n' ' ')
+  local webkit missing needs=() steps=()
+  webkit=$(orvante_webkit_package)
+  if [ -z "$webkit" ] && [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq
+    webkit=$(orvante_webkit_package)
+  fi
+  if [ -z "$webkit" ]; then
+    echo "ORVANTE: the package lists know no libwxgtk-webview3.2-dev; update them once with:" >&2
+    echo "  sudo apt-get update" >&2
+    exit 1
+  fi
+  missing=$(orvante_missing_packages "${ORVANTE_PACKAGES[@]}" "$webkit" | tr '\n' ' ')
   missing="${missing% }"
   if [ -n "$missing" ]; then
     needs+=("the Debian packages $missing")

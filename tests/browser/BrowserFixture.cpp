@@ -28,8 +28,8 @@ void BrowserFixture::SetUp()
     m_frame->SetWindowMenu(nullptr);
     m_frame->SetMenuBar(LoadMenuBar(IDR_MAIN_FRAME));
     m_frame->CreateStatusBar();
-    m_frame->Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { NewDocument(); }, ID_FILE_NEW);
+    const auto newDocument = [this](wxCommandEvent&) { NewDocument(); };
+    m_frame->Bind(wxEVT_MENU, newDocument, ID_FILE_NEW);
     wxTheApp->SetTopWindow(m_frame);
     m_frame->Show();
     ASSERT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen(); }));

@@ -212,7 +212,7 @@ TEST_F(DocumentTest, SavingOntoASpoiltFileSystemLosesNothing)
 
 struct stat StatOf(const wxString& path, bool followLinks = true)
 {
-    struct stat info {};
+    struct stat info = {};
     if ((followLinks ? stat(path.fn_str(), &info) : lstat(path.fn_str(), &info)) != 0)
         info.st_ino = 0;
     return info;

@@ -357,7 +357,7 @@ std::set<std::string> Names(const std::string& folder)
 
 bool IsLink(const std::string& path)
 {
-    struct stat info {};
+    struct stat info = {};
     return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
@@ -717,7 +717,7 @@ TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)
     std::string text((std::istreambuf_iterator<char>(desktop)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Exec=\"" + std::string(ORVANTE_EXECUTABLE) + "\" %f"), std::string::npos) << text;
     EXPECT_NE(text.find("StartupWMClass=ORVANTE.AppID.NoVersion"), std::string::npos);
-    struct stat info {};
+    struct stat info = {};
     EXPECT_EQ(stat(icon.c_str(), &info), 0);
 
     ASSERT_TRUE(Start({"/unregister"}));

@@ -123,7 +123,7 @@ TEST_F(ProfileFile, OnlyAProfileFileWithinTheBoundIsReadAndWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.make(m_path);
-        struct stat before {};
+        struct stat before = {};
         lstat(m_path.c_str(), &before);
         const bool file = S_ISREG(before.st_mode);
         const std::string contents = file ? Contents(m_path) : std::string();
@@ -138,7 +138,7 @@ TEST_F(ProfileFile, OnlyAProfileFileWithinTheBoundIsReadAndWritten)
         EXPECT_TRUE(profile.Save());
         testing::internal::GetCapturedStderr();
 
-        struct stat after {};
+        struct stat after = {};
         lstat(m_path.c_str(), &after);
         EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
         EXPECT_EQ(Names(m_folder), std::set<std::string>{"ORVANTE.conf"});

@@ -56,8 +56,8 @@ void FileChooserAnswerer::Poll()
 {
     bool chooserShown = false;
     GList* windows = gtk_window_list_toplevels();
-    g_list_foreach(
-        windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+    const GFunc hold = [](gpointer window, gpointer) { g_object_ref(window); };
+    g_list_foreach(windows, hold, nullptr);
     for (GList* item = windows; item != nullptr; item = item->next) {
         GtkWidget* window = GTK_WIDGET(item->data);
         if (!gtk_widget_get_visible(window))
