@@ -10,11 +10,16 @@
 void UseKoreanUserInterface()
 {
     // gettext honours LANGUAGE only while the messages locale is not "C"; a UTF-8 locale of
-    // some kind is enough, the Korean one being best. Child processes (WebKit's) inherit both.
-    if (std::setlocale(LC_MESSAGES, "ko_KR.UTF-8") == nullptr)
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    // some kind is enough, the Korean one being best. Child processes (WebKit's) inherit both,
+    // so the environment names only a locale the C library has: GTK in each web process would
+    // otherwise complain of it and fall back to "C".
+    const char* messages = "ko_KR.UTF-8";
+    if (std::setlocale(LC_MESSAGES, messages) == nullptr) {
+        messages = "C.UTF-8";
+        std::setlocale(LC_MESSAGES, messages);
+    }
     setenv("LANGUAGE", "ko", 1);
-    setenv("LC_MESSAGES", "ko_KR.UTF-8", 1);
+    setenv("LC_MESSAGES", messages, 1);
 
     // The catalog lies in locale/ beside the executable in a build tree, or in share/locale
     // beside bin/ once installed.

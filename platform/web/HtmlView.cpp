@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -125,6 +126,7 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
 
     // Page events, reflected as the view's own.
     m_pBrowserApp->Bind(wxEVT_WEBVIEW_NAVIGATED, &CHtmlView::OnNavigated, this);
+    m_pBrowserApp->Bind(wxEVT_WEBVIEW_ERROR, &CHtmlView::OnLoadError, this);
     m_pBrowserApp->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CHtmlView::OnNewWindow, this);
     m_pBrowserApp->Bind(wxEVT_DESTROY, &CHtmlView::OnBrowserDestroyed, this);
     ConnectNativeSignals();
@@ -181,14 +183,36 @@ void CHtmlView::OnChangeFilename()
 
 void CHtmlView::OnNavigateComplete2(const wxString&) {}
 
+// wx starts every view on a blank document of its own. Asked for a second page before the first
+// has committed, WebKit 2.54 sends the second request from a web process that its network process
+// has not yet allowed the site's cookies, and the network process ends that web process. So a
+// navigation asked for meanwhile waits for the first page's commit, failure or loss; only the
+// newest goes, as WebKit too would go only there.
 void CHtmlView::Navigate2(const wxString& url)
 {
-    if (m_pBrowserApp != nullptr)
-        m_pBrowserApp->LoadURL(url);
+    if (m_pBrowserApp == nullptr)
+        return;
+    if (m_firstLoad == FirstLoad::Pending) {
+        m_heldUrl = url;
+        return;
+    }
+    if (m_firstLoad == FirstLoad::NotAsked)
+        m_firstLoad = FirstLoad::Pending;
+    m_pBrowserApp->LoadURL(url);
+}
+
+void CHtmlView::OnFirstLoadSettled()
+{
+    if (m_firstLoad != FirstLoad::Pending)
+        return;
+    m_firstLoad = FirstLoad::Settled;
+    if (!m_heldUrl.empty())
+        m_pBrowserApp->LoadURL(std::exchange(m_heldUrl, wxString()));
 }
 
 void CHtmlView::OnWebProcessGone(int reason)
 {
+    OnFirstLoadSettled();
     // Ended by the page policy because the page stopped answering: an address the tab was sent
     // to meanwhile is where it goes now; otherwise the tab says what happened.
     const wxString pending = m_pBrowserApp->GetCurrentURL();
@@ -210,6 +234,9 @@ void CHtmlView::ShowCrashNotice()
 
 void CHtmlView::OnNavigated(wxWebViewEvent& event)
 {
+    // wx's own blank document commits too, before or after the first page was asked for.
+    if (event.GetURL() != wxWebViewDefaultURLStr && !event.GetURL().empty())
+        OnFirstLoadSettled();
     if (!m_crashedUrl.empty()) {
         const bool notice = event.GetURL() == m_crashedUrl;
         m_crashedUrl.clear();
@@ -219,6 +246,12 @@ void CHtmlView::OnNavigated(wxWebViewEvent& event)
     // Only the main frame's commits arrive here; WebKit reports none for subframes.
     m_lastUrl = event.GetURL();
     OnNavigateComplete2(event.GetURL());
+}
+
+void CHtmlView::OnLoadError(wxWebViewEvent& event)
+{
+    OnFirstLoadSettled();
+    event.Skip();
 }
 
 // A page that changes its address without a load (a single-page site's own navigation, a

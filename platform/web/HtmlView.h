@@ -26,6 +26,7 @@ public:
     virtual void OnNavigateComplete2(const wxString& url);
 
     /// Starts navigating to `url` (no flags, target frame, headers or post data); returns at once.
+    /// Asked again before the view's first page has committed, it goes there once that has.
     void Navigate2(const wxString& url);
     /// The browser's AddressBar property; kept for callers, nothing depends on it.
     void PutAddressBar(bool show) { m_bAddressBar = show; }
@@ -42,11 +43,13 @@ protected:
 private:
     void ConnectNativeSignals();
     void OnWebProcessGone(int reason);
+    void OnFirstLoadSettled();
     void ShowCrashNotice();
     void ShowStatusText(const wxString& text);
 
     void OnBrowserDestroyed(wxWindowDestroyEvent& event);
     void OnNavigated(wxWebViewEvent& event);
+    void OnLoadError(wxWebViewEvent& event);
     void OnSameDocumentNavigation(const wxString& url);
     void OnNewWindow(wxWebViewEvent& event);
     void OnFilePrint(wxCommandEvent& event);
@@ -54,7 +57,11 @@ private:
     void OnEditCommand(wxCommandEvent& event);
     void OnUpdateEditCommand(wxUpdateUIEvent& event);
 
+    enum class FirstLoad { NotAsked, Pending, Settled };
+
     bool m_bAddressBar = false;
+    FirstLoad m_firstLoad = FirstLoad::NotAsked;
+    wxString m_heldUrl;     // asked for while the first load was pending; the newest only
     wxString m_lastUrl;     // the last committed address
     wxString m_crashedUrl;  // the lost page's address, while the crash notice stands in for it
     CEditingCommandState m_editing;

@@ -53,6 +53,31 @@ TEST_F(BrowserViewTest, ACompletedNavigationIsMirroredIntoTheOtherEdition)
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
 }
 
+// A view sent on the moment it opens, before its start page has come (a link followed at once, a
+// mirrored move into a tab still starting), gets there with the web process it started with. A
+// new view each time: the view's first moments are the case, and it came out wrong in about one
+// view in twenty.
+TEST_F(BrowserViewTest, AViewSentOnAsItOpensGetsThereWithItsOwnWebProcess)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        wxDocument* doc = NewDocument();
+        CORVANTEView& view = ViewOf(doc);
+        int ended = 0;
+        auto* native = static_cast<WebKitWebView*>(view.GetBrowser()->GetNativeBackend());
+        const auto count =
+            +[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer n) { ++*static_cast<int*>(n); };
+        g_signal_connect(native, "web-process-terminated", G_CALLBACK(count), &ended);
+        const std::wstring page = kKoreanRoot + L"news/?view=" + std::to_wstring(i);
+        view.Navigate2(page);
+        EXPECT_TRUE(WaitForPage(view, page));
+        EXPECT_EQ(ended, 0);
+        g_signal_handlers_disconnect_by_data(native, &ended);
+        m_manager->CloseDocument(doc, true);
+    }
+}
+
 TEST_F(BrowserViewTest, NewWindowRequestsReachTheDesktopBrowserForHttpAddressesOnly)
 {
     SKIP_WITHOUT_STAND_IN_SITE();

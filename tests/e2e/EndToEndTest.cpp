@@ -288,6 +288,21 @@ TEST_F(EndToEnd, TheFirstRunWritesItsProfileWithoutAWord)
         EXPECT_EQ(errors.find(complaint), std::string::npos) << errors;
 }
 
+// Where the Korean locale was never generated (no locale at all but the C library's built-in
+// C.UTF-8 is found), the program still speaks Korean and loads both editions, and neither it nor
+// a web process complains of a locale.
+TEST_F(EndToEnd, WithoutTheKoreanLocaleItStartsInKoreanAndQuietly)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    ASSERT_TRUE(Start({}, {"env", "-u", "LC_ALL", "LOCPATH=/nonexistent", "LANG=C.UTF-8"}));
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F"), 0);
+    ASSERT_GE(WaitForRequest(KoreanHost(), "/beacon?loaded=%2Fko%2Fgame%2F"), 0);
+    FocusKoreanTab();
+    Stop();
+    const std::string errors = StandardError();
+    EXPECT_EQ(errors.find("ocale"), std::string::npos) << errors;
+}
+
 // A damaged profile: the program starts on defaults for what it cannot read, with its window on
 // the screen, and writes back at its end everything it could read. A profile it may not read at
 // all is left as it is.

@@ -1,5 +1,6 @@
 // Test runner for GUI tests: wx is initialised on the display the runner was given, every
-// test runs on the GUI thread, and library warnings go to standard error instead of dialogs.
+// test runs on the GUI thread with a home of its own, and library warnings go to standard error
+// instead of dialogs.
 #include "desktop/KoreanLocale.h"
 #include "desktop/LibraryMessages.h"
 
@@ -10,10 +11,46 @@
 #include <wx/translation.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 // Each GUI test binary says which application object its tests run under.
 wxApp* CreateTestApplication();
+
+namespace {
+
+// A home as a desktop session has it, made for this run and removed after it: what the toolkit
+// writes there (its settings, recent files) stays apart from the user's, and the download folder
+// is one of its own, in which only downloads appear.
+class TestHome {
+public:
+    TestHome()
+    {
+        std::string path = (std::filesystem::temp_directory_path() / "orvante-home.XXXXXX").string();
+        if (mkdtemp(path.data()) == nullptr)
+            return;
+        m_path = path;
+        std::filesystem::create_directories(m_path / ".config");
+        std::filesystem::create_directories(m_path / "Downloads");
+        std::ofstream(m_path / ".config" / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n";
+        setenv("HOME", path.c_str(), 1);
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            unsetenv(variable);
+    }
+    ~TestHome()
+    {
+        std::error_code ignored;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ignored);
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,6 +59,7 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
             return RUN_ALL_TESTS();
 
+    const TestHome home;
     wxApp::SetInstance(CreateTestApplication());
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "wx could not start: is DISPLAY set?\n");
