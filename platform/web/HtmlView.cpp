@@ -206,16 +206,21 @@ void CHtmlView::OnFirstLoadSettled()
     if (m_firstLoad != FirstLoad::Pending)
         return;
     m_firstLoad = FirstLoad::Settled;
-    if (!m_heldUrl.empty())
+    if (!m_heldUrl.empty() && m_pBrowserApp != nullptr)
         m_pBrowserApp->LoadURL(std::exchange(m_heldUrl, wxString()));
 }
 
 void CHtmlView::OnWebProcessGone(int reason)
 {
-    OnFirstLoadSettled();
     // Ended by the page policy because the page stopped answering: an address the tab was sent
-    // to meanwhile is where it goes now; otherwise the tab says what happened.
-    const wxString pending = m_pBrowserApp->GetCurrentURL();
+    // to meanwhile (held back while the first page was on its way, or asked for) is where it goes
+    // now; otherwise the tab says what happened.
+    wxString pending = m_pBrowserApp->GetCurrentURL();
+    if (m_firstLoad == FirstLoad::Pending) {
+        m_firstLoad = FirstLoad::Settled;
+        if (!m_heldUrl.empty())
+            pending = std::exchange(m_heldUrl, wxString());
+    }
     if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !pending.empty() && pending != m_lastUrl)
         m_pBrowserApp->LoadURL(pending);
     else
@@ -248,9 +253,11 @@ void CHtmlView::OnNavigated(wxWebViewEvent& event)
     OnNavigateComplete2(event.GetURL());
 }
 
+// The error page a failure brings is asked for within the same signal; a page held back, asked
+// for later, goes after it.
 void CHtmlView::OnLoadError(wxWebViewEvent& event)
 {
-    OnFirstLoadSettled();
+    CallAfter(&CHtmlView::OnFirstLoadSettled);
     event.Skip();
 }
 

@@ -330,8 +330,9 @@ bool CPagePolicy::OnDownloadResponse(const std::string& uri, const std::string& 
     if (!HasDownloadGrant(uri))
         return false;  // no click of the user's asked for it: dropped without a word
     m_downloadGrant.clear();
-    // WebKit's network process dies on some names (a folder part, control characters) before
-    // any of them reaches the program, so such a file is refused here, with the reason.
+    // A name with a folder part or control characters is a hostile server's: WebKitGTK 2.50's
+    // network process dies on it before it reaches the program, and 2.54 keeps only its last
+    // part. Such a file is refused here, with the reason, whatever the engine.
     if (HasUnsafeName(disposition)) {
         const wxString address = wxString::FromUTF8(uri);
         wxTheApp->CallAfter([address] {
