@@ -73,15 +73,42 @@ std::optional<LoadFailure> FailureOf(const GError* error)
     return LoadFailure::Other;
 }
 
+// The address a view's page was last asked to load once more, until an error page is shown.
+GQuark AskedAgain() { return g_quark_from_static_string("orvante-asked-again"); }
+
 // The page commits at the failing address, as WebKit's own does, so that the one commit is
 // reported, and mirrored, as before.
 void Show(WebKitWebView* view, LoadFailure failure, const char* uri)
 {
+    g_object_set_qdata(G_OBJECT(view), AskedAgain(), nullptr);
     webkit_web_view_load_alternate_html(view, ErrorPageHtml(failure, uri).c_str(), uri, nullptr);
+}
+
+// libsoup 3 drops a load that waits for the connection WebKit began to open ahead of it when
+// that connection fails (an untrusted certificate, a refused connection), and says only
+// G_IO_ERROR_CANCELLED. Only a load the program asks for is given such a connection, so the
+// page that stays asks once more, from a script world of the program's, out of the page's
+// reach: that load opens its own connection and reports why it failed. True when asked.
+bool AskAgainFromThePage(WebKitWebView* view, const char* uri)
+{
+    if (g_strcmp0(static_cast<const char*>(g_object_get_qdata(G_OBJECT(view), AskedAgain())), uri) == 0)
+        return false;
+    g_object_set_qdata_full(G_OBJECT(view), AskedAgain(), g_strdup(uri), g_free);
+    GVariantDict arguments;
+    g_variant_dict_init(&arguments, nullptr);
+    g_variant_dict_insert(&arguments, "address", "s", uri);
+    webkit_web_view_call_async_javascript_function(view, "location.assign(address)", -1, g_variant_dict_end(&arguments),
+                                                   "orvante", nullptr, nullptr, nullptr, nullptr);
+    return true;
 }
 
 gboolean OnLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar* uri, GError* error, gpointer)
 {
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+        if (!AskAgainFromThePage(view, uri))
+            Show(view, LoadFailure::Unreachable, uri);
+        return TRUE;
+    }
     const std::optional<LoadFailure> failure = FailureOf(error);
     if (!failure)
         return FALSE;
