@@ -3,7 +3,8 @@
 
 Every request is logged as one line: monotonic time in nanoseconds (the clock that C++'s
 steady_clock reads on Linux), host, method, path with query, status. Pages report their load
-event with a request to /beacon, so the log also tells when a page finished loading.
+event with a request to /beacon, so the log also tells when a page finished loading. The report
+is a keep-alive request, which a page that moves on at once does not cut off.
 
 Usage: server.py --korean-host H --english-host H --cert F --key F --log F [--port 443]
 """
@@ -21,7 +22,8 @@ PAGE = """<!DOCTYPE html>
 <html lang="{lang}"><head><meta charset="utf-8"><title>{title}</title>
 <style>body{{font-family:sans-serif;margin:24px}} a{{display:inline-block;margin:4px 8px 4px 0}}</style>
 </head><body><h1 id="heading">{title}</h1>{body}
-<script>addEventListener('load', () => fetch('/beacon?loaded=' + encodeURIComponent(location.pathname + location.search)));</script>
+<script>addEventListener('load', () => fetch('/beacon?loaded=' + encodeURIComponent(location.pathname + location.search),
+                                            {{keepalive: true}}));</script>
 </body></html>"""
 
 
