@@ -201,13 +201,19 @@ void CHtmlView::Navigate2(const wxString& url)
     m_pBrowserApp->LoadURL(url);
 }
 
-void CHtmlView::OnFirstLoadSettled()
+wxString CHtmlView::SettleFirstLoad()
 {
     if (m_firstLoad != FirstLoad::Pending)
-        return;
+        return wxString();
     m_firstLoad = FirstLoad::Settled;
-    if (!m_heldUrl.empty() && m_pBrowserApp != nullptr)
-        m_pBrowserApp->LoadURL(std::exchange(m_heldUrl, wxString()));
+    return std::exchange(m_heldUrl, wxString());
+}
+
+void CHtmlView::OnFirstLoadSettled()
+{
+    const wxString held = SettleFirstLoad();
+    if (!held.empty() && m_pBrowserApp != nullptr)
+        m_pBrowserApp->LoadURL(held);
 }
 
 void CHtmlView::OnWebProcessGone(int reason)
@@ -215,12 +221,9 @@ void CHtmlView::OnWebProcessGone(int reason)
     // Ended by the page policy because the page stopped answering: an address the tab was sent
     // to meanwhile (held back while the first page was on its way, or asked for) is where it goes
     // now; otherwise the tab says what happened.
-    wxString pending = m_pBrowserApp->GetCurrentURL();
-    if (m_firstLoad == FirstLoad::Pending) {
-        m_firstLoad = FirstLoad::Settled;
-        if (!m_heldUrl.empty())
-            pending = std::exchange(m_heldUrl, wxString());
-    }
+    wxString pending = SettleFirstLoad();
+    if (pending.empty())
+        pending = m_pBrowserApp->GetCurrentURL();
     if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !pending.empty() && pending != m_lastUrl)
         m_pBrowserApp->LoadURL(pending);
     else

@@ -43,6 +43,7 @@ protected:
 private:
     void ConnectNativeSignals();
     void OnWebProcessGone(int reason);
+    wxString SettleFirstLoad();  // ends the wait for the first page; the page held back, if any
     void OnFirstLoadSettled();
     void ShowCrashNotice();
     void ShowStatusText(const wxString& text);
