@@ -211,7 +211,11 @@ long CpuTicks(int pid)
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     std::getline(stat, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    // A process that ended meanwhile has nothing left to read, and used no time.
+    const std::size_t name = line.rfind(')');
+    if (name == std::string::npos || name + 2 > line.size())
+        return 0;
+    std::istringstream fields(line.substr(name + 2));
     std::string field;
     long user = 0, system = 0;
     for (int i = 3; i <= 15 && fields >> field; ++i)  // fields 14 and 15: user and system time
