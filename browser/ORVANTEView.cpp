@@ -24,13 +24,22 @@ void CORVANTEView::OnInitialUpdate()
 
 void CORVANTEView::OnNavigateComplete2(const wxString& url)
 {
-    if (m_pairing != nullptr && m_pairing->MirrorNavigation(*this, url.ToStdWstring()) == MirrorOutcome::Echo)
+    const Mover mover = TakeUserNavigation() ? Mover::User : Mover::Page;
+    if (m_pairing != nullptr && m_pairing->MirrorNavigation(*this, url.ToStdWstring(), mover) == MirrorOutcome::Echo)
         CHtmlView::OnNavigateComplete2(url);
+}
+
+void CORVANTEView::OnDocumentComplete(const wxString&)
+{
+    if (m_pairing != nullptr)
+        m_pairing->OnDocumentComplete(*this);
 }
 
 SiteEdition CORVANTEView::GetEdition() const
 {
     return m_bKoreanEdition != 0 ? SiteEdition::Korean : SiteEdition::English;
 }
+
+std::wstring CORVANTEView::GetLocationURL() const { return CHtmlView::GetLocationURL().ToStdWstring(); }
 
 void CORVANTEView::Navigate2(const std::wstring& url) { CHtmlView::Navigate2(url); }

@@ -14,8 +14,10 @@ class CORVANTEView : public CHtmlView, public IPairedView {
 public:
     void OnInitialUpdate() override;
     void OnNavigateComplete2(const wxString& url) override;
+    void OnDocumentComplete(const wxString& url) override;
 
     SiteEdition GetEdition() const override;
+    std::wstring GetLocationURL() const override;
     void Navigate2(const std::wstring& url) override;
 
     /// 1 while the view shows the Korean edition, 0 for the English edition.

@@ -9,6 +9,8 @@ class IPairedView {
 public:
     /// The edition the view took at its initial update.
     virtual SiteEdition GetEdition() const = 0;
+    /// The address of the last navigation the view completed; empty before its first.
+    virtual std::wstring GetLocationURL() const = 0;
     /// Starts a navigation with no flags, target frame, headers or post data; returns at once.
     /// The view may report completions synchronously from inside this call.
     virtual void Navigate2(const std::wstring& url) = 0;

@@ -41,10 +41,14 @@ SiteEdition GetOtherEdition(SiteEdition edition)
     return edition == SiteEdition::Korean ? SiteEdition::English : SiteEdition::Korean;
 }
 
+// Only an address that begins with an edition root is the site's: https, the edition's host
+// exactly (no user part, no port) and a path under the edition's. An address of any other site
+// may carry a root further on, in its query or fragment, and a page could otherwise send the
+// other tab anywhere.
 bool IsEditionUrl(const std::wstring& url)
 {
-    return WideText::Find(url, GetEditionRoot(SiteEdition::Korean)) >= 0 ||
-           WideText::Find(url, GetEditionRoot(SiteEdition::English)) >= 0;
+    return WideText::StartsWith(url, GetEditionRoot(SiteEdition::Korean)) ||
+           WideText::StartsWith(url, GetEditionRoot(SiteEdition::English));
 }
 
 EditionMapping MapUrlToOtherEdition(const std::wstring& url, SiteEdition from)

@@ -6,7 +6,7 @@
 /// The edition of the game's web site that a view shows.
 enum class SiteEdition { Korean, English };
 
-/// "https://" + host + "/ko/" or "/en/": every address of the edition's site contains it.
+/// "https://" + host + "/ko/" or "/en/": every address of the edition's site begins with it.
 const std::wstring& GetEditionRoot(SiteEdition edition);
 /// The edition's game page, the edition root followed by "game/".
 const std::wstring& GetStartPage(SiteEdition edition);
@@ -17,7 +17,7 @@ const std::wstring& GetEditionTitle(SiteEdition edition);
 
 SiteEdition GetOtherEdition(SiteEdition edition);
 
-/// True when the address contains either edition's root anywhere, compared case-sensitively.
+/// True when the address begins with either edition's root, compared case-sensitively.
 bool IsEditionUrl(const std::wstring& url);
 
 /// An address rewritten into the other edition, and how many segments were replaced.

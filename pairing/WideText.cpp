@@ -7,12 +7,9 @@
 
 namespace WideText {
 
-std::ptrdiff_t Find(const std::wstring& text, const std::wstring& needle)
+bool StartsWith(const std::wstring& text, const std::wstring& prefix)
 {
-    if (needle.empty())
-        return -1;
-    const std::size_t at = text.find(needle);
-    return at == std::wstring::npos ? -1 : static_cast<std::ptrdiff_t>(at);
+    return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
 namespace {

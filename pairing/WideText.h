@@ -7,9 +7,8 @@
 // nothing is decoded, normalised or parsed.
 namespace WideText {
 
-/// Index of the first occurrence of `needle` in `text` (case-sensitive), or -1 when absent.
-/// An empty needle is never found.
-std::ptrdiff_t Find(const std::wstring& text, const std::wstring& needle);
+/// True when `text` begins with `prefix` (case-sensitive). An empty prefix never does.
+bool StartsWith(const std::wstring& text, const std::wstring& prefix);
 
 /// Result of ReplaceAll: the new text and how many occurrences were replaced.
 struct Replacement {

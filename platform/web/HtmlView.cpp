@@ -127,6 +127,7 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     // Page events, reflected as the view's own.
     m_pBrowserApp->Bind(wxEVT_WEBVIEW_NAVIGATED, &CHtmlView::OnNavigated, this);
     m_pBrowserApp->Bind(wxEVT_WEBVIEW_ERROR, &CHtmlView::OnLoadError, this);
+    m_pBrowserApp->Bind(wxEVT_WEBVIEW_LOADED, &CHtmlView::OnLoaded, this);
     m_pBrowserApp->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CHtmlView::OnNewWindow, this);
     m_pBrowserApp->Bind(wxEVT_DESTROY, &CHtmlView::OnBrowserDestroyed, this);
     ConnectNativeSignals();
@@ -182,6 +183,18 @@ void CHtmlView::OnChangeFilename()
 }
 
 void CHtmlView::OnNavigateComplete2(const wxString&) {}
+
+void CHtmlView::OnDocumentComplete(const wxString&) {}
+
+// Asked while the commit is reported: the policy forgets the previous page's inputs once the
+// commit has gone past it, and wx's handler, connected when the view was made, runs first.
+bool CHtmlView::TakeUserNavigation()
+{
+    CPagePolicy* policy = m_pBrowserApp != nullptr
+                              ? CPagePolicy::Of(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()))
+                              : nullptr;
+    return policy != nullptr && policy->TakeNavigationInput();
+}
 
 // wx starts every view on a blank document of its own. Asked for a second page before the first
 // has committed, WebKit 2.54 sends the second request from a web process that its network process
@@ -264,12 +277,20 @@ void CHtmlView::OnLoadError(wxWebViewEvent& event)
     event.Skip();
 }
 
+void CHtmlView::OnLoaded(wxWebViewEvent& event)
+{
+    OnDocumentComplete(event.GetURL());
+    event.Skip();
+}
+
 // A page that changes its address without a load (a single-page site's own navigation, a
-// fragment, Back within the page) has been navigated as surely as by a load.
+// fragment, Back within the page) has been navigated as surely as by a load, and has nothing
+// more to load.
 void CHtmlView::OnSameDocumentNavigation(const wxString& url)
 {
     m_lastUrl = url;
     OnNavigateComplete2(url);
+    OnDocumentComplete(url);
 }
 
 void CHtmlView::OnNewWindow(wxWebViewEvent& event)

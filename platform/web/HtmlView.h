@@ -24,6 +24,8 @@ public:
 
     /// Called for every committed main-frame navigation, with its address; does nothing here.
     virtual void OnNavigateComplete2(const wxString& url);
+    /// Called when the page has loaded, and after a navigation within the page; does nothing here.
+    virtual void OnDocumentComplete(const wxString& url);
 
     /// Starts navigating to `url` (no flags, target frame, headers or post data); returns at once.
     /// Asked again before the view's first page has committed, it goes there once that has.
@@ -36,8 +38,14 @@ public:
     bool PrintSilently(const wxString& printer);
 
     wxWebView* GetBrowser() const { return m_pBrowserApp; }
+    /// The address of the last navigation reported; empty before the first.
+    const wxString& GetLocationURL() const { return m_lastUrl; }
 
 protected:
+    /// Whether the navigation being reported came of an input of the user's on the page; an
+    /// input counts for one navigation.
+    bool TakeUserNavigation();
+
     wxWebView* m_pBrowserApp = nullptr;
 
 private:
@@ -51,6 +59,7 @@ private:
     void OnBrowserDestroyed(wxWindowDestroyEvent& event);
     void OnNavigated(wxWebViewEvent& event);
     void OnLoadError(wxWebViewEvent& event);
+    void OnLoaded(wxWebViewEvent& event);
     void OnSameDocumentNavigation(const wxString& url);
     void OnNewWindow(wxWebViewEvent& event);
     void OnFilePrint(wxCommandEvent& event);

@@ -308,6 +308,8 @@ void CPagePolicy::OpenNewWindow(const wxString& url)
         OpenInExternalBrowser(url);
 }
 
+bool CPagePolicy::TakeNavigationInput() { return m_gestures.Take(CUserGestures::Use::Navigation, Now()); }
+
 bool CPagePolicy::OnNavigationAction(const std::string& uri, bool userGesture, bool redirect)
 {
     if (IsWebScheme(wxString::FromUTF8(uri))) {

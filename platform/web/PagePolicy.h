@@ -25,6 +25,9 @@ public:
     /// A page's request for a new window on `url`: handed to the desktop's browser (http and
     /// https only) once per input.
     void OpenNewWindow(const wxString& url);
+    /// Whether the navigation the page has just completed came of an input of the user's,
+    /// taking that input: each input leads to one navigation at most.
+    bool TakeNavigationInput();
     /// Whether a download of `uri` that WebKit is starting may go on to ask where it goes.
     bool AdmitDownload(const std::string& uri);
 

@@ -11,7 +11,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// What a page may do once per input.
-    enum class Use : std::uint8_t { NewWindow, OtherProgram, Print, Download, ScriptDialog, Count };
+    enum class Use : std::uint8_t { NewWindow, OtherProgram, Print, Download, ScriptDialog, Navigation, Count };
 
     /// How long an input allows its requests: the browsers' transient user activation.
     static constexpr std::chrono::seconds kLifetime{5};

@@ -117,10 +117,12 @@ std::string Check(const std::wstring& url)
     std::ostringstream broken;
     const std::wstring original = url;
 
-    const bool inEither = !OccurrencesOf(url, GetEditionRoot(SiteEdition::Korean)).empty() ||
-                          !OccurrencesOf(url, GetEditionRoot(SiteEdition::English)).empty();
+    const auto startsAt = [&url](const std::vector<std::size_t>& at) { return !at.empty() && at.front() == 0; };
+    const bool inEither = startsAt(OccurrencesOf(url, GetEditionRoot(SiteEdition::Korean))) ||
+                          startsAt(OccurrencesOf(url, GetEditionRoot(SiteEdition::English)));
     if (IsEditionUrl(url) != inEither)
-        broken << "IsEditionUrl is " << !inEither << " but a root is " << (inEither ? "" : "not ") << "present; ";
+        broken << "IsEditionUrl is " << !inEither << " but the address " << (inEither ? "begins" : "does not begin")
+               << " with a root; ";
 
     for (SiteEdition from : {SiteEdition::Korean, SiteEdition::English}) {
         const std::wstring& segment = GetEditionSegment(from);
@@ -149,6 +151,8 @@ std::string Check(const std::wstring& url)
 
         if (IsSameUrl(url, mapped.url) != at.empty())
             broken << name << ": IsSameUrl is " << !at.empty() << " with " << at.size() << " replacements; ";
+        if (inEither && !IsEditionUrl(mapped.url))
+            broken << name << ": an address of the site was rewritten into one outside it; ";
     }
 
     const std::wstring swapped = SwapAsciiCase(url);

@@ -1,7 +1,7 @@
-// Random sequences of start-up steps, document openings and closings, extra windows and page
-// completions, each applied to the pairing logic and to a reference model written straight from
-// the decision table; after every step both must agree on the flags, the outcome and every
-// navigation request.
+// Random sequences of start-up steps, document openings and closings, extra windows, page
+// completions by the user and by pages, and time passing, each applied to the pairing logic and
+// to a reference model of what may be sent where; after every step both must agree on the
+// flags, and every navigation request must be one the model allows.
 #include "pairing/EditionPairing.h"
 
 #include "FakePairingHost.h"
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <deque>
 #include <random>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -36,13 +37,15 @@ const std::vector<Address>& Addresses()
             {kKoreanRoot + L"game/", kEnglishRoot + L"game/"},
             {kKoreanRoot + L"only-kr/", kEnglishRoot + L"only-kr/"},
             {kKoreanRoot + L"search?back=" + kKoreanRoot, kEnglishRoot + L"search?back=" + kEnglishRoot},
-            {L"https://example.org/?r=" + kKoreanRoot, L"https://example.org/?r=" + kEnglishRoot},
         };
         std::vector<Address> t;
         for (const auto& [korean, english] : pairs) {
             t.push_back({korean, true, english, korean});
             t.push_back({english, true, english, korean});
         }
+        // Another site's address that carries a root is not the site's.
+        t.push_back({L"https://example.org/?r=" + kKoreanRoot, false, L"", L""});
+        t.push_back({L"https://example.org/?r=" + kEnglishRoot, false, L"", L""});
         t.push_back({L"https://example.org/", false, L"", L""});
         t.push_back({L"about:blank", false, L"", L""});
         return t;
@@ -58,13 +61,18 @@ const Address& Lookup(const std::wstring& url)
     throw std::logic_error("address outside the table");
 }
 
-// The reference: flags, and for each document whether it has a first view and of which edition.
+// The reference: flags, for each document whether it has a first view and of which edition,
+// and for each of the two tabs mirrored into whether a move sent into it is on its way. What may
+// be sent into a tab is any rewrite of an address the other side has completed.
 struct Model {
     struct Document {
         bool hasView;
         bool korean;
     };
-    int mirror = 0, koreanEcho = 0, englishEcho = 0, nextKorean = 1;
+    int mirror = 0, nextKorean = 1;
+    int awaited[2] = {0, 0};
+    std::chrono::steady_clock::time_point sentAt[2];
+    std::set<std::wstring> sendable[2];
     std::vector<Document> documents;
     std::vector<bool> extraViewKorean;
 
@@ -75,29 +83,23 @@ struct Model {
         return korean;
     }
 
-    struct Request {
-        std::size_t document;
-        std::wstring url;
-    };
-
-    // What the decision table says for a completion in a view of `korean` edition.
-    MirrorOutcome Complete(bool korean, const std::wstring& url, std::vector<Request>& requests)
+    // A completion in a view of `korean` edition at document position `position` (-1 for none).
+    void Complete(bool korean, int position, const std::wstring& url)
     {
         const Address& a = Lookup(url);
         if (mirror == 0 || !a.isEdition)
-            return MirrorOutcome::Ignored;
-        if ((korean && koreanEcho == 1) || (!korean && englishEcho == 1)) {
-            koreanEcho = englishEcho = 0;
-            return MirrorOutcome::Echo;
-        }
-        const std::size_t target = korean ? 1 : 0;
-        if (target >= documents.size() || !documents[target].hasView)
-            return MirrorOutcome::NoTarget;
-        koreanEcho = englishEcho = 1;
-        const std::wstring& mapped = korean ? a.fromKorean : a.fromEnglish;
-        if (mapped != url)  // the table's addresses differ in more than letter case when rewritten
-            requests.push_back({target, mapped});
-        return MirrorOutcome::Mirrored;
+            return;
+        if (position >= 0)
+            awaited[position] = 0;
+        sendable[korean ? 1 : 0].insert(korean ? a.fromKorean : a.fromEnglish);
+    }
+
+    // Gives up arrivals that have taken too long, as the pairing does when it wakes.
+    void Expire(std::chrono::steady_clock::time_point now)
+    {
+        for (int p = 0; p < 2; ++p)
+            if (awaited[p] != 0 && now - sentAt[p] >= CMirrorLane::kArrivalTimeout)
+                awaited[p] = 0;
     }
 };
 
@@ -115,7 +117,8 @@ public:
     {
         for (int step = 0; step < steps; ++step) {
             const std::string action = Step();
-            m_trace << step << ": " << action << "\n";
+            m_trace << step << ": " << action << " [" << m_pairing.KoreanEcho() << m_pairing.EnglishEcho() << "/"
+                    << m_model.awaited[0] << m_model.awaited[1] << "]\n";
             if (const std::string wrong = Compare(); !wrong.empty())
                 return m_trace.str() + "  -> " + wrong;
         }
@@ -138,25 +141,48 @@ private:
         m_model.documents.push_back({true, korean});
     }
 
-    // Each requested navigation either completes synchronously, inside Navigate2, or later.
+    int PositionOf(const FakeView& view) const
+    {
+        for (std::size_t i = 0; i < 2 && i < m_host.documents.size(); ++i)
+            if (m_host.documents[i].get() == &view)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Every request must go to one of the first two documents' views, which must not have one
+    // on its way already, with a rewrite of an address the other side completed. It completes
+    // synchronously, inside Navigate2, or later.
     void Watch(FakeView& view)
     {
         view.onNavigate = [this, &view](const std::wstring& url) {
+            const int p = PositionOf(view);
+            m_trace << "  sent into document " << p << "\n";
+            m_model.Expire(m_host.now);  // the pairing gives arrivals up when it wakes, and may send at once
+            if (p < 0)
+                m_mismatch = "a view that is not mirrored into was navigated";
+            else if (m_model.awaited[p] != 0)
+                m_mismatch = "a move went into a tab before the one sent earlier arrived";
+            else if (m_model.sendable[p].count(url) == 0)
+                m_mismatch = "a tab was sent where the other side has not been";
+            else if (url == view.location)
+                m_mismatch = "a tab was sent where it is";
+            if (p >= 0) {
+                m_model.awaited[p] = 1;
+                m_model.sentAt[p] = m_host.now;
+            }
             if (Pick(4) == 0)
-                Complete(view, url);
+                Complete(view, url, Mover::Page);
             else
                 m_pending.push_back({&view, url});
         };
     }
 
-    void Complete(FakeView& view, const std::wstring& url)
+    void Complete(FakeView& view, const std::wstring& url, Mover mover)
     {
-        const MirrorOutcome expected =
-            m_model.Complete(view.GetEdition() == SiteEdition::Korean, url, m_expectedRequests);
-        const MirrorOutcome actual = m_pairing.MirrorNavigation(view, url);
-        if (actual != expected && m_mismatch.empty())
-            m_mismatch = "outcome " + std::to_string(static_cast<int>(actual)) + ", model says " +
-                         std::to_string(static_cast<int>(expected));
+        m_model.Complete(view.GetEdition() == SiteEdition::Korean, PositionOf(view), url);
+        ::Complete(m_pairing, view, url, mover);
+        if (Pick(2) == 0)
+            m_pairing.OnDocumentComplete(view);
     }
 
     FakeView* AnyView()
@@ -179,12 +205,13 @@ private:
 
     std::string Step()
     {
-        switch (Pick(10)) {
+        switch (Pick(12)) {
         case 0:
             if (m_secondDue)
                 break;
             m_secondDue = true;
-            m_model.englishEcho = 1;
+            m_model.awaited[1] = 1;
+            m_model.sentAt[1] = m_host.now;
             m_host.onNew = [this] { OpenDocument(true); };
             m_pairing.OnSecondEditionDue();
             m_host.onNew = nullptr;
@@ -194,7 +221,7 @@ private:
                 break;
             m_armDue = true;
             m_model.mirror = 1;
-            m_model.koreanEcho = m_model.englishEcho = 0;
+            m_model.awaited[0] = m_model.awaited[1] = 0;
             m_pairing.OnMirrorArmDue();
             return "mirror armed";
         case 2:
@@ -229,20 +256,28 @@ private:
             m_extraViews.push_back(std::make_unique<FakeView>(m_pairing.TakeNextViewEdition()));
             Watch(*m_extraViews.back());
             return "new window";
-        case 6:
+        case 6: {
+            const auto step = std::chrono::milliseconds(Pick(3) == 0 ? 11000 : Pick(700));
+            m_host.Advance(m_pairing, step);
+            m_model.Expire(m_host.now);
+            return "time passes: " + std::to_string(step.count()) + " ms";
+        }
         case 7:
+        case 8:
             if (!m_pending.empty()) {
                 const Completion c = m_pending.front();
                 m_pending.pop_front();
-                Complete(*c.view, c.url);
-                return "requested navigation completes";
+                Complete(*c.view, c.url, Mover::Page);
+                return "requested navigation completes in document " + std::to_string(PositionOf(*c.view));
             }
             [[fallthrough]];
         default:
             if (FakeView* view = AnyView()) {
                 const std::wstring& url = Addresses()[Pick(Addresses().size())].url;
-                Complete(*view, url);
-                return "user completes a page";
+                const Mover mover = Pick(2) == 0 ? Mover::User : Mover::Page;
+                Complete(*view, url, mover);
+                return std::string(mover == Mover::User ? "user completes " : "a page moves to ") +
+                       std::string(url.begin(), url.end()) + " in document " + std::to_string(PositionOf(*view));
             }
         }
         return "nothing";
@@ -253,11 +288,11 @@ private:
         if (!m_mismatch.empty())
             return m_mismatch;
         std::ostringstream wrong;
-        if (m_pairing.MirrorEnabled() != m_model.mirror || m_pairing.KoreanEcho() != m_model.koreanEcho ||
-            m_pairing.EnglishEcho() != m_model.englishEcho || m_pairing.NextViewKorean() != m_model.nextKorean)
+        if (m_pairing.MirrorEnabled() != m_model.mirror || m_pairing.KoreanEcho() != m_model.awaited[0] ||
+            m_pairing.EnglishEcho() != m_model.awaited[1] || m_pairing.NextViewKorean() != m_model.nextKorean)
             wrong << "flags " << m_pairing.MirrorEnabled() << m_pairing.KoreanEcho() << m_pairing.EnglishEcho()
-                  << m_pairing.NextViewKorean() << ", model " << m_model.mirror << m_model.koreanEcho
-                  << m_model.englishEcho << m_model.nextKorean << "; ";
+                  << m_pairing.NextViewKorean() << ", model " << m_model.mirror << m_model.awaited[0]
+                  << m_model.awaited[1] << m_model.nextKorean << "; ";
         for (std::size_t i = 0; i < m_host.documents.size(); ++i) {
             const FakeView* view = m_host.documents[i].get();
             if ((view != nullptr) != m_model.documents[i].hasView ||
@@ -267,21 +302,6 @@ private:
         for (std::size_t i = 0; i < m_extraViews.size(); ++i)
             if ((m_extraViews[i]->GetEdition() == SiteEdition::Korean) != m_model.extraViewKorean[i])
                 wrong << "extra window " << i << " took the wrong edition; ";
-
-        // Every request the model expects must have reached that document's first view, in order.
-        std::vector<std::vector<std::wstring>> actual(m_host.documents.size());
-        for (std::size_t i = 0; i < m_host.documents.size(); ++i)
-            if (m_host.documents[i])
-                actual[i].swap(m_host.documents[i]->navigations);
-        for (const auto& v : m_extraViews)
-            if (!v->navigations.empty())
-                wrong << "a further window of a document was navigated; ";
-        std::vector<std::vector<std::wstring>> expected(m_host.documents.size());
-        for (const Model::Request& r : m_expectedRequests)
-            expected.at(r.document).push_back(r.url);
-        m_expectedRequests.clear();
-        if (actual != expected)
-            wrong << "navigation requests differ from the model; ";
         return wrong.str();
     }
 
@@ -291,17 +311,16 @@ private:
     Model m_model;
     std::vector<std::unique_ptr<FakeView>> m_extraViews;
     std::deque<Completion> m_pending;
-    std::vector<Model::Request> m_expectedRequests;
     std::string m_mismatch;
     std::ostringstream m_trace;
     bool m_secondDue = false;
     bool m_armDue = false;
 };
 
-TEST(EditionPairingModel, AgreesWithTheDecisionTableOverRandomRuns)
+TEST(EditionPairingModel, AgreesWithTheRulesOverRandomRuns)
 {
     for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
-        const std::string wrong = PairingModelRun(seed).Run(60);
+        const std::string wrong = PairingModelRun(seed).Run(80);
         ASSERT_TRUE(wrong.empty()) << "seed " << seed << "\n" << wrong;
     }
 }

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 const std::wstring kKoreanPage = GetEditionRoot(SiteEdition::Korean) + L"news/1";
@@ -107,8 +109,8 @@ TEST(EditionPairingLifecycle, CompletionsBeforeArmingChangeNothing)
     FakeView& english = host.Add(pairing.TakeNextViewEdition());
     pairing.OnSecondEditionDue();  // English echo 1, not armed
 
-    EXPECT_EQ(pairing.MirrorNavigation(korean, kKoreanPage), MirrorOutcome::Ignored);
-    EXPECT_EQ(pairing.MirrorNavigation(english, kEnglishPage), MirrorOutcome::Ignored);
+    EXPECT_EQ(pairing.MirrorNavigation(korean, kKoreanPage, Mover::User), MirrorOutcome::Ignored);
+    EXPECT_EQ(pairing.MirrorNavigation(english, kEnglishPage, Mover::User), MirrorOutcome::Ignored);
     EXPECT_EQ(FlagsOf(pairing), (Flags{0, 0, 1, 0}));
     EXPECT_TRUE(korean.navigations.empty());
     EXPECT_TRUE(english.navigations.empty());
@@ -129,31 +131,34 @@ TEST(EditionPairingLifecycle, SecondEditionAfterArmingTreatsTheEnglishStartPageA
     pairing.OnSecondEditionDue();
     FakeView& english = *host.documents.at(1);
 
-    EXPECT_EQ(pairing.MirrorNavigation(english, GetStartPage(SiteEdition::English)), MirrorOutcome::Echo);
+    EXPECT_EQ(pairing.MirrorNavigation(english, GetStartPage(SiteEdition::English), Mover::Page), MirrorOutcome::Echo);
     EXPECT_TRUE(korean.navigations.empty());
     EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
 }
 
-// The decision table, once armed, on an edition address. Each row starts from the echo flags
-// that the reachable sequence of operations gives.
+// One completion once armed, from the state a reachable sequence of operations leaves.
 struct DecisionCase {
     const char* name;
     friend void PrintTo(const DecisionCase& row, std::ostream* os) { *os << row.name; }
-    bool englishEchoOnly;  // flags {0, 1}, left by the 500 ms step running after arming
-    bool bothEcho;         // flags {1, 1}, left by a mirror
+    enum { Nothing, EnglishStartDue, KoreanMirrored, EnglishMirrored } before;
     SiteEdition caller;
+    Mover mover;
     MirrorOutcome outcome;
+    bool targetNavigated;  // now, as against held back or nothing to send
+    Flags after;
 };
 
 class MirrorDecision : public StartedPairing, public testing::WithParamInterface<DecisionCase> {};
 
-TEST_P(MirrorDecision, FollowsTheTable)
+TEST_P(MirrorDecision, FollowsTheRules)
 {
     const DecisionCase& c = GetParam();
-    if (c.englishEchoOnly)
+    if (c.before == DecisionCase::EnglishStartDue)
         pairing.OnSecondEditionDue();  // the fake's New command opens nothing here
-    if (c.bothEcho)
-        pairing.MirrorNavigation(*english, kEnglishPage);
+    if (c.before == DecisionCase::KoreanMirrored)
+        Complete(pairing, *korean, kKoreanPage + L"?first", Mover::User);
+    if (c.before == DecisionCase::EnglishMirrored)
+        Complete(pairing, *english, kEnglishPage + L"?first", Mover::User);
     korean->navigations.clear();
     english->navigations.clear();
 
@@ -161,94 +166,276 @@ TEST_P(MirrorDecision, FollowsTheTable)
     FakeView& target = c.caller == SiteEdition::Korean ? *english : *korean;
     const std::wstring url = c.caller == SiteEdition::Korean ? kKoreanPage : kEnglishPage;
 
-    EXPECT_EQ(pairing.MirrorNavigation(caller, url), c.outcome);
-    if (c.outcome == MirrorOutcome::Mirrored) {
+    EXPECT_EQ(Complete(pairing, caller, url, c.mover), c.outcome);
+    if (c.targetNavigated)
         EXPECT_EQ(target.navigations, std::vector<std::wstring>{MapUrlToOtherEdition(url, c.caller).url});
-        EXPECT_EQ(FlagsOf(pairing), (Flags{1, 1, 1, 0}));
-    } else {
+    else
         EXPECT_TRUE(target.navigations.empty());
-        EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
-    }
     EXPECT_TRUE(caller.navigations.empty());
+    EXPECT_EQ(FlagsOf(pairing), c.after);
 }
+
+constexpr auto kKo = SiteEdition::Korean;
+constexpr auto kEn = SiteEdition::English;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MirrorDecision,
-    testing::Values(DecisionCase{"KoreanNoEcho", false, false, SiteEdition::Korean, MirrorOutcome::Mirrored},
-                    DecisionCase{"KoreanWithEnglishEchoOnly", true, false, SiteEdition::Korean,
-                                 MirrorOutcome::Mirrored},
-                    DecisionCase{"KoreanWithBothEcho", false, true, SiteEdition::Korean, MirrorOutcome::Echo},
-                    DecisionCase{"EnglishNoEcho", false, false, SiteEdition::English, MirrorOutcome::Mirrored},
-                    DecisionCase{"EnglishWithEnglishEchoOnly", true, false, SiteEdition::English, MirrorOutcome::Echo},
-                    DecisionCase{"EnglishWithBothEcho", false, true, SiteEdition::English, MirrorOutcome::Echo}),
+    testing::Values(
+        DecisionCase{
+            "KoreanMoves", DecisionCase::Nothing, kKo, Mover::User, MirrorOutcome::Mirrored, true, {1, 0, 1, 0}},
+        DecisionCase{
+            "EnglishMoves", DecisionCase::Nothing, kEn, Mover::Page, MirrorOutcome::Mirrored, true, {1, 1, 0, 0}},
+        // The English start page, due after arming, is awaited: what the Korean tab does waits for it.
+        DecisionCase{"KoreanMovesBeforeTheEnglishStartPage",
+                     DecisionCase::EnglishStartDue,
+                     kKo,
+                     Mover::User,
+                     MirrorOutcome::Mirrored,
+                     false,
+                     {1, 0, 1, 0}},
+        DecisionCase{"EnglishStartPageArrives",
+                     DecisionCase::EnglishStartDue,
+                     kEn,
+                     Mover::Page,
+                     MirrorOutcome::Echo,
+                     false,
+                     {1, 0, 0, 0}},
+        DecisionCase{"EnglishTabArrives",
+                     DecisionCase::KoreanMirrored,
+                     kEn,
+                     Mover::Page,
+                     MirrorOutcome::Echo,
+                     false,
+                     {1, 0, 0, 0}},
+        DecisionCase{"KoreanTabArrives",
+                     DecisionCase::EnglishMirrored,
+                     kKo,
+                     Mover::Page,
+                     MirrorOutcome::Echo,
+                     false,
+                     {1, 0, 0, 0}},
+        // The user went somewhere else before the mirrored page arrived: that is mirrored in turn.
+        DecisionCase{"UserMovesTheTabBeforeItArrives",
+                     DecisionCase::KoreanMirrored,
+                     kEn,
+                     Mover::User,
+                     MirrorOutcome::Mirrored,
+                     true,
+                     {1, 1, 0, 0}},
+        DecisionCase{"KoreanMovesAgainBeforeTheEnglishTabArrived",
+                     DecisionCase::KoreanMirrored,
+                     kKo,
+                     Mover::Page,
+                     MirrorOutcome::Mirrored,
+                     false,
+                     {1, 0, 1, 0}}),
     CaseName());
 
-TEST_F(StartedPairing, UserLinkInEnglishTabIsMirroredOnceAndItsEchoAbsorbed)
+TEST_F(StartedPairing, UserLinkInEnglishTabIsMirroredOnceAndItsArrivalIsNotSentBack)
 {
-    EXPECT_EQ(pairing.MirrorNavigation(*english, kEnglishPage), MirrorOutcome::Mirrored);
+    EXPECT_EQ(Complete(pairing, *english, kEnglishPage, Mover::User), MirrorOutcome::Mirrored);
     EXPECT_EQ(korean->navigations, std::vector<std::wstring>{kKoreanPage});
-    EXPECT_EQ(pairing.MirrorNavigation(*korean, kKoreanPage), MirrorOutcome::Echo);
+    EXPECT_EQ(Complete(pairing, *korean, kKoreanPage, Mover::Page), MirrorOutcome::Echo);
     EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
     EXPECT_TRUE(english->navigations.empty());
 }
 
-TEST_F(StartedPairing, AddressOutsideBothEditionsChangesNothingEvenWithEchoRaised)
+TEST_F(StartedPairing, AddressOutsideBothEditionsChangesNothingEvenWhileAMoveIsAwaited)
 {
-    pairing.MirrorNavigation(*korean, kKoreanPage);  // both echo flags 1
-    EXPECT_EQ(pairing.MirrorNavigation(*english, kOutsidePage), MirrorOutcome::Ignored);
-    EXPECT_EQ(pairing.MirrorNavigation(*korean, L""), MirrorOutcome::Ignored);
-    EXPECT_EQ(FlagsOf(pairing), (Flags{1, 1, 1, 0}));
+    Complete(pairing, *korean, kKoreanPage, Mover::User);  // the English tab is awaited
+    EXPECT_EQ(Complete(pairing, *english, kOutsidePage, Mover::Page), MirrorOutcome::Ignored);
+    EXPECT_EQ(Complete(pairing, *korean, L"", Mover::User), MirrorOutcome::Ignored);
+    EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 1, 0}));
     EXPECT_EQ(english->navigations.size(), 1u);
     EXPECT_TRUE(korean->navigations.empty());
 }
 
-TEST_F(StartedPairing, EnglishOnlyAddressInKoreanViewNavigatesNothingButRaisesBothEchoFlags)
+TEST_F(StartedPairing, EnglishOnlyAddressInKoreanViewNavigatesAndAwaitsNothing)
 {
     const std::wstring englishOnly = GetEditionRoot(SiteEdition::English) + L"us-only/";
-    EXPECT_EQ(pairing.MirrorNavigation(*korean, englishOnly), MirrorOutcome::Mirrored);
+    EXPECT_EQ(Complete(pairing, *korean, englishOnly, Mover::User), MirrorOutcome::Mirrored);
     EXPECT_TRUE(english->navigations.empty());
-    EXPECT_EQ(FlagsOf(pairing), (Flags{1, 1, 1, 0}));
-
-    // The next edition address in either view is then taken for the echo.
-    EXPECT_EQ(pairing.MirrorNavigation(*english, kEnglishPage), MirrorOutcome::Echo);
-    EXPECT_TRUE(korean->navigations.empty());
     EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
-}
 
-TEST_F(StartedPairing, FrameCompletionBeforeTheMirroredOneIsTakenForTheEcho)
-{
-    EXPECT_EQ(pairing.MirrorNavigation(*korean, kKoreanPage), MirrorOutcome::Mirrored);
-    // A frame inside the Korean page completes before the English view has answered.
-    EXPECT_EQ(pairing.MirrorNavigation(*korean, GetEditionRoot(SiteEdition::Korean) + L"frame.html"),
-              MirrorOutcome::Echo);
-    // The English view's completion of the mirrored page is then mirrored back.
-    EXPECT_EQ(pairing.MirrorNavigation(*english, kEnglishPage), MirrorOutcome::Mirrored);
+    // So the English tab's next move is its own, and mirrored.
+    EXPECT_EQ(Complete(pairing, *english, kEnglishPage, Mover::User), MirrorOutcome::Mirrored);
     EXPECT_EQ(korean->navigations, std::vector<std::wstring>{kKoreanPage});
-    EXPECT_EQ(FlagsOf(pairing), (Flags{1, 1, 1, 0}));
 }
 
-TEST_F(StartedPairing, CompletionReportedFromInsideTheRequestIsTheEcho)
+TEST_F(StartedPairing, MovesMadeBeforeTheTabArrivedWaitAndOnlyTheNewestGoes)
+{
+    Complete(pairing, *korean, kKoreanPage + L"?1", Mover::User);
+    for (const wchar_t* step : {L"?2", L"?3", L"?4"})
+        EXPECT_EQ(Complete(pairing, *korean, kKoreanPage + step, Mover::Page), MirrorOutcome::Mirrored);
+    EXPECT_EQ(english->navigations, std::vector<std::wstring>{kEnglishPage + L"?1"});
+
+    EXPECT_EQ(Complete(pairing, *english, kEnglishPage + L"?1", Mover::Page), MirrorOutcome::Echo);
+    EXPECT_EQ(english->navigations, (std::vector<std::wstring>{kEnglishPage + L"?1", kEnglishPage + L"?4"}));
+    EXPECT_EQ(Complete(pairing, *english, kEnglishPage + L"?4", Mover::Page), MirrorOutcome::Echo);
+    host.Advance(pairing, 20s);
+    EXPECT_EQ(english->navigations.size(), 2u);
+    EXPECT_TRUE(korean->navigations.empty());
+}
+
+TEST_F(StartedPairing, CompletionReportedFromInsideTheRequestIsTheArrival)
 {
     std::vector<MirrorOutcome> nested;
-    english->onNavigate = [&](const std::wstring& url) { nested.push_back(pairing.MirrorNavigation(*english, url)); };
+    english->onNavigate = [&](const std::wstring& url) {
+        nested.push_back(Complete(pairing, *english, url, Mover::Page));
+    };
 
-    EXPECT_EQ(pairing.MirrorNavigation(*korean, kKoreanPage), MirrorOutcome::Mirrored);
+    EXPECT_EQ(Complete(pairing, *korean, kKoreanPage, Mover::User), MirrorOutcome::Mirrored);
     EXPECT_EQ(nested, std::vector<MirrorOutcome>{MirrorOutcome::Echo});
     EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
     EXPECT_TRUE(korean->navigations.empty());
 }
+
+// A page that moves on as soon as it arrives (a new fragment on every hashchange, a pushState on
+// load) answers its arrival: that move is not sent back, until the page has loaded and a quiet
+// spell has passed. A move of the user's is sent back at any time.
+TEST_F(StartedPairing, APagesOwnMoveRightAfterItArrivedIsNotSentBack)
+{
+    Complete(pairing, *korean, kKoreanPage, Mover::User);
+    Complete(pairing, *english, kEnglishPage, Mover::Page);  // arrives
+    host.Advance(pairing, 2s);
+    EXPECT_EQ(Complete(pairing, *english, kEnglishPage + L"#1", Mover::Page), MirrorOutcome::Answer);
+    pairing.OnDocumentComplete(*english);
+    host.Advance(pairing, CMirrorLane::kQuiet - 1ms);
+    EXPECT_EQ(Complete(pairing, *english, kEnglishPage + L"#2", Mover::Page), MirrorOutcome::Answer);
+    EXPECT_TRUE(korean->navigations.empty());
+
+    EXPECT_EQ(Complete(pairing, *english, kEnglishPage + L"#3", Mover::User), MirrorOutcome::Mirrored);
+    EXPECT_EQ(korean->navigations, std::vector<std::wstring>{kKoreanPage + L"#3"});
+    Complete(pairing, *korean, kKoreanPage + L"#3", Mover::Page);
+
+    // Long after its arrival has loaded, a page's own move is its own.
+    pairing.OnDocumentComplete(*korean);
+    host.Advance(pairing, CMirrorLane::kQuiet);
+    EXPECT_EQ(Complete(pairing, *korean, kKoreanPage + L"#4", Mover::Page), MirrorOutcome::Mirrored);
+    EXPECT_EQ(english->navigations.back(), kEnglishPage + L"#4");
+}
+
+TEST_F(StartedPairing, APagesOwnMovesGoAtABoundedRateAndTheLastOneArrives)
+{
+    english->onNavigate = [&](const std::wstring& url) { Complete(pairing, *english, url, Mover::Page); };
+    // The Korean page moves by itself every 10 ms for two seconds.
+    for (int i = 0; i < 200; ++i) {
+        Complete(pairing, *korean, kKoreanPage + L"?" + std::to_wstring(i), Mover::Page);
+        host.Advance(pairing, 10ms);
+    }
+    host.Advance(pairing, 1s);
+    EXPECT_LE(english->navigations.size(), 2s / CMirrorLane::kPageMoveInterval + 1);
+    EXPECT_GE(english->navigations.size(), 2s / CMirrorLane::kPageMoveInterval - 1);
+    EXPECT_EQ(english->navigations.back(), kEnglishPage + L"?199");
+
+    // The user's moves are not held to the rate.
+    english->navigations.clear();
+    for (int i = 0; i < 5; ++i)
+        Complete(pairing, *korean, kKoreanPage + L"?user" + std::to_wstring(i), Mover::User);
+    EXPECT_EQ(english->navigations.size(), 5u);
+}
+
+TEST_F(StartedPairing, AnArrivalThatNeverComesIsGivenUpAndTheWaitingMoveGoes)
+{
+    Complete(pairing, *korean, kKoreanPage + L"?1", Mover::User);
+    Complete(pairing, *korean, kKoreanPage + L"?2", Mover::User);
+    host.Advance(pairing, CMirrorLane::kArrivalTimeout - 1ms);
+    EXPECT_EQ(english->navigations.size(), 1u);
+    host.Advance(pairing, 1ms);
+    EXPECT_EQ(english->navigations, (std::vector<std::wstring>{kEnglishPage + L"?1", kEnglishPage + L"?2"}));
+}
+
+TEST_F(StartedPairing, WhereTheUserTakesATabAMoveWaitingToGoThereIsDropped)
+{
+    Complete(pairing, *korean, kKoreanPage + L"?1", Mover::User);
+    Complete(pairing, *korean, kKoreanPage + L"?2", Mover::Page);  // waits for ?1 to arrive
+    EXPECT_EQ(Complete(pairing, *english, kEnglishPage + L"?mine", Mover::User), MirrorOutcome::Mirrored);
+    EXPECT_EQ(korean->navigations, std::vector<std::wstring>{kKoreanPage + L"?mine"});
+    host.Advance(pairing, 20s);
+    EXPECT_EQ(english->navigations, std::vector<std::wstring>{kEnglishPage + L"?1"});
+}
+
+TEST_F(StartedPairing, NothingIsSentWhereTheTabIsOrIsGoingAlready)
+{
+    english->location = GetStartPage(SiteEdition::English);
+    EXPECT_EQ(Complete(pairing, *korean, GetStartPage(SiteEdition::Korean), Mover::Page), MirrorOutcome::Mirrored);
+    EXPECT_TRUE(english->navigations.empty());
+
+    Complete(pairing, *korean, kKoreanPage, Mover::User);
+    Complete(pairing, *korean, kKoreanPage, Mover::User);  // reloaded before the English tab arrived
+    EXPECT_EQ(english->navigations, std::vector<std::wstring>{kEnglishPage});
+    EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 1, 0}));
+}
+
+// Two pages that move on whenever they arrive: at once, within their document or after a load,
+// or after a while. Mirroring must not keep them going: the user's one move is mirrored once.
+struct LoopCase {
+    const char* name;
+    friend void PrintTo(const LoopCase& row, std::ostream* os) { *os << row.name; }
+    std::chrono::milliseconds answerAfter;  // how long a page waits after arriving before it moves on
+    bool loads;                             // whether the page loads (else it moves within its document)
+    std::size_t atMost;                     // moves into either tab in 20 s
+};
+
+class PagesThatAnswerEveryArrival : public StartedPairing, public testing::WithParamInterface<LoopCase> {};
+
+TEST_P(PagesThatAnswerEveryArrival, DoNotDriveTheTabsRound)
+{
+    const LoopCase& c = GetParam();
+    struct Due {
+        FakeView* view;
+        std::chrono::steady_clock::time_point at;
+        std::wstring url;
+    };
+    std::vector<Due> moves;
+    int counter = 0;
+    auto answer = [&](FakeView& view) {
+        return [&, self = &view](const std::wstring& url) {
+            Complete(pairing, *self, url, Mover::Page);
+            if (c.loads)
+                pairing.OnDocumentComplete(*self);
+            const std::wstring base = url.substr(0, url.find(L'#'));
+            moves.push_back({self, host.now + c.answerAfter, base + L"#" + std::to_wstring(++counter)});
+        };
+    };
+    korean->onNavigate = answer(*korean);
+    english->onNavigate = answer(*english);
+
+    Complete(pairing, *korean, kKoreanPage, Mover::User);
+    for (int tick = 0; tick < 20000; ++tick) {  // 20 s
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            if (moves[i].at <= host.now) {
+                const Due due = moves[i];
+                moves.erase(moves.begin() + static_cast<std::ptrdiff_t>(i--));
+                Complete(pairing, *due.view, due.url, Mover::Page);
+            }
+        host.Advance(pairing, 1ms);
+    }
+    EXPECT_LE(korean->navigations.size() + english->navigations.size(), c.atMost)
+        << korean->navigations.size() << " moves into the Korean tab, " << english->navigations.size()
+        << " into the English one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PagesThatAnswerEveryArrival,
+                         testing::Values(LoopCase{"AtOnceInTheDocument", 0ms, false, 1},
+                                         LoopCase{"AtOnceAfterALoad", 0ms, true, 1},
+                                         LoopCase{"AfterAQuarterSecond", 250ms, true, 1},
+                                         // Slower pages go on, at their own pace and no faster.
+                                         LoopCase{"AfterTheQuietSpell", CMirrorLane::kQuiet + 10ms, true,
+                                                  20s / (CMirrorLane::kQuiet + 10ms) + 1}),
+                         CaseName());
 
 TEST_F(StartedPairing, ThirdDocumentMirrorsIntoTheKoreanViewAndIsNeverATarget)
 {
     FakeView& third = host.Add(pairing.TakeNextViewEdition());
     EXPECT_EQ(third.GetEdition(), SiteEdition::English);
 
-    EXPECT_EQ(pairing.MirrorNavigation(third, kEnglishPage), MirrorOutcome::Mirrored);
+    EXPECT_EQ(Complete(pairing, third, kEnglishPage, Mover::User), MirrorOutcome::Mirrored);
     EXPECT_EQ(korean->navigations, std::vector<std::wstring>{kKoreanPage});
-    pairing.MirrorNavigation(*korean, kKoreanPage);  // echo
+    Complete(pairing, *korean, kKoreanPage, Mover::Page);  // arrives
 
-    pairing.MirrorNavigation(*korean, kKoreanPage);
-    EXPECT_EQ(english->navigations, std::vector<std::wstring>{kEnglishPage});
+    Complete(pairing, *korean, kKoreanPage + L"?next", Mover::User);
+    EXPECT_EQ(english->navigations, std::vector<std::wstring>{kEnglishPage + L"?next"});
     EXPECT_TRUE(third.navigations.empty());
 }
 
@@ -256,7 +443,7 @@ TEST_F(StartedPairing, ClosingTheEnglishDocumentPromotesTheNextOne)
 {
     FakeView& third = host.Add(pairing.TakeNextViewEdition());
     host.documents.erase(host.documents.begin() + 1);
-    pairing.MirrorNavigation(*korean, kKoreanPage);
+    Complete(pairing, *korean, kKoreanPage, Mover::User);
     EXPECT_EQ(third.navigations, std::vector<std::wstring>{kEnglishPage});
 }
 
@@ -264,7 +451,7 @@ TEST_F(StartedPairing, ClosingTheKoreanDocumentSendsTheFirstEnglishViewToItsOwnK
 {
     host.documents.erase(host.documents.begin());
     FakeView& first = *host.documents.at(0);
-    EXPECT_EQ(pairing.MirrorNavigation(first, kEnglishPage), MirrorOutcome::Mirrored);
+    EXPECT_EQ(Complete(pairing, first, kEnglishPage, Mover::User), MirrorOutcome::Mirrored);
     EXPECT_EQ(first.navigations, std::vector<std::wstring>{kKoreanPage});
     EXPECT_EQ(pairing.TakeNextViewEdition(), SiteEdition::English);
 }
@@ -272,7 +459,7 @@ TEST_F(StartedPairing, ClosingTheKoreanDocumentSendsTheFirstEnglishViewToItsOwnK
 TEST_F(StartedPairing, OnlyTheKoreanDocumentLeftMeansNoTargetAndNoFlagChange)
 {
     host.documents.erase(host.documents.begin() + 1);
-    EXPECT_EQ(pairing.MirrorNavigation(*korean, kKoreanPage), MirrorOutcome::NoTarget);
+    EXPECT_EQ(Complete(pairing, *korean, kKoreanPage, Mover::User), MirrorOutcome::NoTarget);
     EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
     EXPECT_TRUE(korean->navigations.empty());
 }
@@ -281,7 +468,7 @@ TEST_F(StartedPairing, TargetDocumentWithoutAViewYetMeansNoTarget)
 {
     host.documents.at(1).reset();
     EXPECT_EQ(pairing.FindMirrorTarget(SiteEdition::Korean), nullptr);
-    EXPECT_EQ(pairing.MirrorNavigation(*korean, kKoreanPage), MirrorOutcome::NoTarget);
+    EXPECT_EQ(Complete(pairing, *korean, kKoreanPage, Mover::User), MirrorOutcome::NoTarget);
     EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
 }
 
@@ -297,15 +484,15 @@ TEST(EditionPairingFailure, KoreanViewMirroringBeforeTheSecondDocumentExistsFind
     CEditionPairing pairing(host);
     FakeView& korean = host.Add(pairing.TakeNextViewEdition());
     pairing.OnMirrorArmDue();
-    EXPECT_EQ(pairing.MirrorNavigation(korean, GetStartPage(SiteEdition::Korean)), MirrorOutcome::NoTarget);
+    EXPECT_EQ(Complete(pairing, korean, GetStartPage(SiteEdition::Korean), Mover::Page), MirrorOutcome::NoTarget);
     EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
 }
 
 TEST_F(StartedPairing, LateKoreanStartPageSendsEnglishViewToItsStartPage)
 {
-    EXPECT_EQ(pairing.MirrorNavigation(*korean, GetStartPage(SiteEdition::Korean)), MirrorOutcome::Mirrored);
+    EXPECT_EQ(Complete(pairing, *korean, GetStartPage(SiteEdition::Korean), Mover::Page), MirrorOutcome::Mirrored);
     EXPECT_EQ(english->navigations, std::vector<std::wstring>{GetStartPage(SiteEdition::English)});
-    EXPECT_EQ(pairing.MirrorNavigation(*english, GetStartPage(SiteEdition::English)), MirrorOutcome::Echo);
+    EXPECT_EQ(Complete(pairing, *english, GetStartPage(SiteEdition::English), Mover::Page), MirrorOutcome::Echo);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ struct UrlCase {
 
 class IsEditionUrlCases : public testing::TestWithParam<UrlCase> {};
 
-TEST_P(IsEditionUrlCases, FindsEitherRootAnywhereCaseSensitively)
+TEST_P(IsEditionUrlCases, TakesOnlyAddressesThatBeginWithARootCaseSensitively)
 {
     EXPECT_EQ(IsEditionUrl(GetParam().url), GetParam().isEdition);
 }
@@ -62,7 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"PlainHttpScheme", L"http://" + kKoreanHost + L"/ko/game/", false},
         UrlCase{"UpperCaseScheme", L"HTTPS://" + kEnglishHost + L"/en/game/", false},
         UrlCase{"UpperCaseLanguage", L"https://" + kKoreanHost + L"/KO/game/", false},
-        UrlCase{"RootInQueryOfOtherSite", L"https://search.example/?q=https://" + kEnglishHost + L"/en/news", true},
+        UrlCase{"KoreanPageWithQuery", GetEditionRoot(SiteEdition::Korean) + L"search/?q=1#top", true},
+        // Another site that carries a root after its own address is not the site.
+        UrlCase{"RootInQueryOfOtherSite", L"https://search.example/?q=https://" + kEnglishHost + L"/en/news", false},
+        UrlCase{"RootInPlainHttpQuery", L"http://other.example:8080/q?" + GetStartPage(SiteEdition::Korean), false},
+        UrlCase{"RootAfterFragmentOfOtherSite", L"https://other.example/#" + GetStartPage(SiteEdition::English), false},
+        UrlCase{"UserPartBeforeHost", L"https://user@" + kKoreanHost + L"/ko/game/", false},
+        UrlCase{"PortAfterHost", L"https://" + kKoreanHost + L":8443/ko/game/", false},
+        UrlCase{"HostAsPrefixOfOtherHost", L"https://" + kKoreanHost + L".other.example/ko/game/", false},
+        UrlCase{"LeadingSpace", L" " + GetStartPage(SiteEdition::Korean), false},
         UrlCase{"KoreanLanguageOnEnglishHost", L"https://" + kEnglishHost + L"/ko/x", kEnglishHost == kKoreanHost},
         UrlCase{"OtherSite", L"https://example.org/ko/game/", false}, UrlCase{"Empty", L"", false}),
     CaseName());

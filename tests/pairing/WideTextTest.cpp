@@ -8,28 +8,28 @@
 
 namespace {
 
-struct FindCase {
+struct PrefixCase {
     const char* name;
-    friend void PrintTo(const FindCase& row, std::ostream* os) { *os << row.name; }
+    friend void PrintTo(const PrefixCase& row, std::ostream* os) { *os << row.name; }
     std::wstring text;
-    std::wstring needle;
-    std::ptrdiff_t expected;
+    std::wstring prefix;
+    bool expected;
 };
 
-class WideTextFind : public testing::TestWithParam<FindCase> {};
+class WideTextStartsWith : public testing::TestWithParam<PrefixCase> {};
 
-TEST_P(WideTextFind, YieldsFirstIndexOrMinusOne)
+TEST_P(WideTextStartsWith, ComparesTheBeginningExactly)
 {
-    EXPECT_EQ(WideText::Find(GetParam().text, GetParam().needle), GetParam().expected);
+    EXPECT_EQ(WideText::StartsWith(GetParam().text, GetParam().prefix), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WideTextFind,
-    testing::Values(FindCase{"AtStart", L"abcabc", L"abc", 0}, FindCase{"InMiddle", L"xxabc", L"abc", 2},
-                    FindCase{"FirstOfSeveral", L"xabcabc", L"abc", 1}, FindCase{"Absent", L"abd", L"abc", -1},
-                    FindCase{"CaseSensitive", L"ABC", L"abc", -1}, FindCase{"EmptyText", L"", L"abc", -1},
-                    FindCase{"EmptyNeedle", L"abc", L"", -1}, FindCase{"LongerThanText", L"ab", L"abc", -1},
-                    FindCase{"NonAscii", L"\uC624\uB974\uBC18", L"\uBC18", 2}),
+    Cases, WideTextStartsWith,
+    testing::Values(PrefixCase{"AtStart", L"abcabc", L"abc", true}, PrefixCase{"Whole", L"abc", L"abc", true},
+                    PrefixCase{"InMiddleOnly", L"xxabc", L"abc", false}, PrefixCase{"Absent", L"abd", L"abc", false},
+                    PrefixCase{"CaseSensitive", L"ABC", L"abc", false}, PrefixCase{"EmptyText", L"", L"abc", false},
+                    PrefixCase{"EmptyPrefix", L"abc", L"", false}, PrefixCase{"LongerThanText", L"ab", L"abc", false},
+                    PrefixCase{"NonAscii", L"\uC624\uB974\uBC18", L"\uC624\uB974", true}),
     CaseName());
 
 struct ReplaceCase {
