@@ -26,6 +26,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_PAGE_UNRESPONSIVE, L"페이지가 %u초 동안 응답하지 않아 닫습니다."},
     {IDS_OTHER_PROGRAM, L"이 주소는 다른 프로그램으로 열어야 합니다."},
     {IDS_OTHER_PROGRAM_ASK, L"%s\n\n열까요?"},
+    {IDS_PAGE_MOVES_TOO_OFTEN, L"페이지가 주소를 1초에 %u번 넘게 바꾸어 닫습니다."},
     {IDS_UNSAFE_DOWNLOAD_NAME, L"서버가 보낸 파일 이름이 안전하지 않아 내려받지 않았습니다."},
     {IDS_DOWNLOAD_FAILED, L"\"%s\" 파일로 내려받지 못했습니다."},
     {IDS_DOWNLOAD_NOT_WRITTEN, L"파일을 쓸 수 없습니다. 디스크가 가득 찼거나 쓸 권한이 없습니다."},

@@ -6,7 +6,10 @@ steady_clock reads on Linux), host, method, path with query, status. Pages repor
 event with a request to /beacon, so the log also tells when a page finished loading. The report
 is a keep-alive request, which a page that moves on at once does not cut off.
 
-Usage: server.py --korean-host H --english-host H --cert F --key F --log F [--port 443]
+Beside it, other.example's pages are served over plain HTTP on --plain-port, for tests of what
+happens when a tab leaves the site.
+
+Usage: server.py --korean-host H --english-host H --cert F --key F --log F [--port 443] [--plain-port 8080]
 """
 import argparse
 import html
@@ -54,6 +57,9 @@ def pages(ko, en):
                       f'<a id="chain-long" href="{k}chain/?i=0&amp;end=1000">긴 연쇄</a>'
                       f'<a id="storm" href="{k}storm/?n=0&amp;for=10000">폭풍</a>'
                       f'<a id="storm-long" href="{k}storm/?n=0&amp;for=60000">긴 폭풍</a>'
+                      + offsite_links(k) +
+                      f'<a id="hash-loop" href="{k}hash-loop/">조각 반복</a>'
+                      f'<a id="push-loop" href="{k}push-loop/">푸시 반복</a>'
                       '<p id="text">오르반테에 오신 것을 환영합니다.</p>'),
         "/en/game/": ("en", "Orvante Game", common_links(e, "en") +
                       f'<a id="only" href="{e}us-only/">US only</a>'
@@ -82,6 +88,10 @@ def pages(ko, en):
         "/en/pushchain/": ("en", "Push chain", PUSH_CHAIN),
         "/ko/storm/": ("ko", "폭풍", STORM),
         "/en/storm/": ("en", "Storm", STORM),
+        "/ko/hash-loop/": ("ko", "조각 반복", HASH_LOOP),
+        "/en/hash-loop/": ("en", "Fragment loop", HASH_LOOP),
+        "/ko/push-loop/": ("ko", "푸시 반복", PUSH_LOOP),
+        "/en/push-loop/": ("en", "Push loop", PUSH_LOOP),
         "/ko/schemes-unasked/": ("ko", "저절로 여는 주소",
                                  "<script>addEventListener('load', () => setTimeout(() => "
                                  "location.href = 'mailto:spam@example.org', 200))</script><p>저절로</p>"),
@@ -193,6 +203,47 @@ if (Date.now() < until)
 </script>"""
 
 
+# Another site, served over plain HTTP, whose addresses carry the Korean start page after '?' or
+# '#': a link straight there, one through the site's own redirect, one after '#', and one whose
+# load fails (the connection is dropped). Each page of that site goes back to the Korean news
+# page once loaded, a move of the Korean tab's own.
+OTHER_SITE = "http://other.example:8080"
+
+
+def offsite_links(k):
+    start = f"{k}game/"
+    to = urllib.parse.quote(f"{OTHER_SITE}/q?{start}", safe="")
+    return (f'<a id="offsite-link" href="{OTHER_SITE}/q?{start}">다른 사이트</a>'
+            f'<a id="offsite-redirect" href="/redirect?to={to}">다른 사이트로 넘김</a>'
+            f'<a id="offsite-fragment" href="{OTHER_SITE}/q#{start}">다른 사이트 조각</a>'
+            f'<a id="offsite-broken" href="{OTHER_SITE}/broken?{start}">다른 사이트 실패</a>')
+
+
+OTHER_PAGE = """<p>다른 사이트</p><script>
+const carried = location.search.slice(1) || location.hash.slice(1);
+addEventListener('load', () => setTimeout(() => location.href = new URL(carried).origin + '/ko/news/', 100));
+</script>"""
+
+
+# Both pages move to a new fragment on every hashchange, for ever, and report every 200 ms that
+# they still run.
+HASH_LOOP = """<script>
+let n = 0;
+addEventListener('hashchange', () => { location.hash = 'h' + ++n; });
+addEventListener('load', () => { location.hash = 'start'; });
+let beat = 0;
+setInterval(() => fetch('/beacon?alive=' + ++beat + '&lang=' + location.pathname.slice(1, 3)), 200);
+</script>"""
+
+# Pushes a new address of its own as soon as it has loaded, and reports every 200 ms that it still
+# runs.
+PUSH_LOOP = """<script>
+addEventListener('load', () => history.pushState({}, '', location.pathname + '?p=' + Date.now()));
+let beat = 0;
+setInterval(() => fetch('/beacon?alive=' + ++beat + '&lang=' + location.pathname.slice(1, 3)), 200);
+</script>"""
+
+
 def popups():
     """Links and a script that ask for new windows, with every kind of address."""
     targets = {"http": "http://example.org/from-http", "https": "https://example.org/from-https",
@@ -299,7 +350,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.cut_off_download()
         if path == "/download/slow.bin":
             return self.slow_download()
-        if path in ("/ko/broken/", "/en/broken/"):
+        if path == "/q":
+            return self.send(200, PAGE.format(lang="ko", title="다른 사이트", body=OTHER_PAGE).encode())
+        if path in ("/ko/broken/", "/en/broken/", "/broken"):
             return self.drop_connection()
         if path == "/download/named":
             # The name goes into the header as given, bytes and all, as a hostile server would
@@ -382,17 +435,23 @@ def main():
     parser.add_argument("--key", required=True)
     parser.add_argument("--log", required=True)
     parser.add_argument("--port", type=int, default=443)
+    parser.add_argument("--plain-port", type=int, default=8080, help="the other site's, over plain HTTP")
     args = parser.parse_args()
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
-    server.daemon_threads = True
-    server.pages = pages(args.korean_host, args.english_host)
-    server.log = open(args.log, "a", encoding="utf-8")
-    server.log_lock = threading.Lock()
-    server.seen = set()
+    log = open(args.log, "a", encoding="utf-8")
+    log_lock = threading.Lock()
+    site_pages = pages(args.korean_host, args.english_host)
+    servers = []
+    for port in (args.port, args.plain_port):
+        one = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
+        one.daemon_threads = True
+        one.pages, one.log, one.log_lock, one.seen = site_pages, log, log_lock, set()
+        servers.append(one)
+    server, plain = servers
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(args.cert, args.key)
     server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=plain.serve_forever, daemon=True).start()
     print("ready", flush=True)
     try:
         server.serve_forever()

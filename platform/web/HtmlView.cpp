@@ -233,11 +233,15 @@ void CHtmlView::OnWebProcessGone(int reason)
 {
     // Ended by the page policy because the page stopped answering: an address the tab was sent
     // to meanwhile (held back while the first page was on its way, or asked for) is where it goes
-    // now; otherwise the tab says what happened.
+    // now; otherwise, and for a page ended because it would not stop moving, the tab says what
+    // happened.
+    auto* native = static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend());
+    const CPagePolicy* policy = CPagePolicy::Of(native);
     wxString pending = SettleFirstLoad();
     if (pending.empty())
         pending = m_pBrowserApp->GetCurrentURL();
-    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !pending.empty() && pending != m_lastUrl)
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !pending.empty() && pending != m_lastUrl &&
+        !(policy != nullptr && policy->WasEndedForMoving()))
         m_pBrowserApp->LoadURL(pending);
     else
         ShowCrashNotice();

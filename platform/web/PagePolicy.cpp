@@ -14,6 +14,9 @@ namespace {
 
 constexpr char kPolicyKey[] = "orvante-page-policy";
 constexpr unsigned kUnresponsiveSeconds = 10;
+// Far more than any page needs (an address kept in step with scrolling changes some 60 times a
+// second), far fewer than a page that moves in a loop makes.
+constexpr unsigned kMovesPerSecond = 200;
 
 CUserGestures::Clock::time_point Now() { return CUserGestures::Clock::now(); }
 
@@ -70,6 +73,8 @@ void OnResponsiveNotify(WebKitWebView* view, GParamSpec*, gpointer data)
 {
     PolicyOf(data).OnResponsiveChanged(webkit_web_view_get_is_web_process_responsive(view));
 }
+
+void OnUriNotify(WebKitWebView*, GParamSpec*, gpointer data) { PolicyOf(data).OnAddressChanged(); }
 
 // The context menu is the user's own: choosing from it counts as the input it took.
 gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer data)
@@ -213,6 +218,7 @@ void CPagePolicy::Attach(WebKitWebView* view)
     g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), policy);
     g_signal_connect(view, "script-dialog", G_CALLBACK(OnScriptDialog), policy);
     g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(OnResponsiveNotify), policy);
+    g_signal_connect(view, "notify::uri", G_CALLBACK(OnUriNotify), policy);
     g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), policy);
 
     g_signal_connect(view, "create", G_CALLBACK(OnCreate), policy);
@@ -250,6 +256,7 @@ void CPagePolicy::OnCommitted()
 {
     m_gestures = CUserGestures();
     m_dialogShown = false;
+    m_endedForMoving = false;
 }
 
 bool CPagePolicy::HasDownloadGrant(const std::string& uri) const
@@ -290,16 +297,34 @@ void CPagePolicy::OnResponsiveChanged(bool responsive)
         [](gpointer data) -> gboolean {
             auto* policy = static_cast<CPagePolicy*>(data);
             policy->m_unresponsiveTimer = 0;
-            if (webkit_web_view_get_is_web_process_responsive(policy->m_view))
-                return G_SOURCE_REMOVE;
-            std::fprintf(
-                stderr, "ORVANTE: %s: %s\n", webkit_web_view_get_uri(policy->m_view),
-                static_cast<const char*>(
-                    wxString::Format(LoadResourceString(IDS_PAGE_UNRESPONSIVE), kUnresponsiveSeconds).utf8_str()));
-            webkit_web_view_terminate_web_process(policy->m_view);
+            if (!webkit_web_view_get_is_web_process_responsive(policy->m_view))
+                policy->EndPage(wxString::Format(LoadResourceString(IDS_PAGE_UNRESPONSIVE), kUnresponsiveSeconds));
             return G_SOURCE_REMOVE;
         },
         this);
+}
+
+// A page that changes its address in a loop (a new fragment on every hashchange) floods the
+// program with the engine's news of each change faster than it can take them in, and its memory
+// grows by tens of megabytes a second. Such a page is ended.
+void CPagePolicy::OnAddressChanged()
+{
+    const auto now = Now();
+    if (now - m_movesSince >= std::chrono::seconds(1)) {
+        m_movesSince = now;
+        m_moves = 0;
+    }
+    if (++m_moves == kMovesPerSecond + 1) {
+        m_endedForMoving = true;
+        EndPage(wxString::Format(LoadResourceString(IDS_PAGE_MOVES_TOO_OFTEN), kMovesPerSecond));
+    }
+}
+
+void CPagePolicy::EndPage(const wxString& why)
+{
+    std::fprintf(stderr, "ORVANTE: %s: %s\n", webkit_web_view_get_uri(m_view),
+                 static_cast<const char*>(why.utf8_str()));
+    webkit_web_view_terminate_web_process(m_view);
 }
 
 void CPagePolicy::OpenNewWindow(const wxString& url)

@@ -47,19 +47,28 @@ public:
     void OnPrint(WebKitPrintOperation* operation);
     bool AllowScriptDialog();
     void OnResponsiveChanged(bool responsive);
+    void OnAddressChanged();
+
+    /// Whether the page was ended for changing its address without end; where it was is no
+    /// place to go back to.
+    bool WasEndedForMoving() const { return m_endedForMoving; }
 
 private:
     explicit CPagePolicy(WebKitWebView* view) : m_view(view) {}
     ~CPagePolicy();
 
     bool HasDownloadGrant(const std::string& uri) const;
+    void EndPage(const wxString& why);
 
     WebKitWebView* m_view;
     CUserGestures m_gestures;
     std::set<unsigned> m_keysDown;  // held keys repeat; only their first press is an input
     std::string m_downloadGrant;    // the address a click's navigation may download
     CUserGestures::Clock::time_point m_downloadGrantTime;
-    std::set<std::string> m_downloads;  // admitted by their response, not started yet
-    bool m_dialogShown = false;         // by the page now shown
-    unsigned m_unresponsiveTimer = 0;   // GLib source ending a hung web process, while one runs
+    std::set<std::string> m_downloads;              // admitted by their response, not started yet
+    bool m_dialogShown = false;                     // by the page now shown
+    unsigned m_unresponsiveTimer = 0;               // GLib source ending a hung web process, while one runs
+    CUserGestures::Clock::time_point m_movesSince;  // the second in which address changes are counted
+    unsigned m_moves = 0;
+    bool m_endedForMoving = false;
 };

@@ -127,7 +127,7 @@ TEST_F(EndToEnd, NavigationsBeforeTheThirdSecondAreNeverMirrored)
     EXPECT_EQ(CountRequests("/ko/news/", before), 0);
 }
 
-TEST_F(EndToEnd, AnEnglishOnlyPageInTheKoreanTabNavigatesNothingAndTheNextCompletionIsTheEcho)
+TEST_F(EndToEnd, AnEnglishOnlyPageInTheKoreanTabNavigatesNothingAndTheNextMoveIsMirrored)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     StartAndArm();
@@ -136,10 +136,9 @@ TEST_F(EndToEnd, AnEnglishOnlyPageInTheKoreanTabNavigatesNothingAndTheNextComple
     FocusPage();
     FollowLink(8);  // Korean "US only (English edition)": an English address in the Korean tab
     ASSERT_GE(WaitForRequest(EnglishHost(), "/en/us-only/", before), 0);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_EQ(CountRequests("/en/us-only/", before), 1);
 
-    // Both echo flags are up, so the next completed edition address is taken for the echo.
+    // Nothing was sent into the English tab, so nothing is awaited from it: its next move is
+    // the user's own and is mirrored.
     Keys({"ctrl+Tab"});
     ASSERT_TRUE(ClickTabOfColour("#FFDB75"));  // the English tab, the palette's second colour
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
@@ -147,8 +146,8 @@ TEST_F(EndToEnd, AnEnglishOnlyPageInTheKoreanTabNavigatesNothingAndTheNextComple
     FocusPage();
     FollowLink(1);
     ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", next), 0);
-    std::this_thread::sleep_for(2s);
-    EXPECT_EQ(CountRequests("/ko/news/", next), 0);
+    EXPECT_GE(WaitForRequest(KoreanHost(), "/ko/news/", next), 0);
+    EXPECT_EQ(CountRequests("/en/us-only/", before), 1);
 }
 
 TEST_F(EndToEnd, AThirdDocumentMirrorsIntoTheKoreanTab)
@@ -157,12 +156,12 @@ TEST_F(EndToEnd, AThirdDocumentMirrorsIntoTheKoreanTab)
     StartAndArm();
     const std::size_t before = Requests().size();
     Keys({"ctrl+n"});
-    // The third document opens the English start page; being armed, its completion already
-    // sends the Korean tab to the Korean start page.
+    // The third document opens the English start page; being armed, its completion is mirrored
+    // into the Korean tab, which shows the Korean start page already and is not reloaded.
     ASSERT_GE(WaitForRequest(EnglishHost(), "/en/game/", before), 0);
-    ASSERT_GE(WaitForRequest(KoreanHost(), "/ko/game/", before), 0);
     ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
     std::this_thread::sleep_for(1s);
+    EXPECT_EQ(CountRequests("/ko/game/", before), 0);
 
     const std::size_t next = Requests().size();
     FocusPage();
@@ -718,6 +717,128 @@ TEST_F(EndToEnd, AStormOfNavigationsInBothTabsLeavesTheProgramWorking)
     Keys({"ctrl+n"});
     EXPECT_GE(WaitForRequest(EnglishHost(), "/en/game/", after), 0);
     ReportMemory(startKiB, ResidentKiB(m_pid));
+}
+
+// Another site's address that merely carries the Korean edition's address, in its query or
+// after '#', is not the site's: however the Korean tab gets there (a link, the site's redirect, a
+// load that fails), the English tab is not sent to that site. The Korean tab's next page back on
+// its own site is mirrored as ever.
+TEST_F(EndToEnd, AnotherSitesAddressCarryingTheKoreanEditionIsNeverMirrored)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::string other = "other.example:8080";
+    const std::string start = "https://" + KoreanHost() + "/ko/game/";
+    const struct {
+        const char* name;
+        int link;  // on the Korean game page
+        std::string path;
+        bool comesBack;  // the other site's page goes back to the Korean news page
+    } cases[] = {
+        {"link", 13, "/q?" + start, true},
+        {"redirect", 14, "/q?" + start, true},
+        {"fragment", 15, "/q", true},
+        {"failing load", 16, "/broken?" + start, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(StartAndArm());
+        ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
+        const std::size_t from = Requests().size();
+        FocusPage();
+        FollowLink(c.link);
+        ASSERT_GE(WaitForRequest(other, c.path, from), 0);
+        if (c.comesBack) {
+            ASSERT_GE(WaitForRequest(KoreanHost(), "/ko/news/", from), 0);
+        } else {
+            // The Korean tab shows its error page; the English tab's own link is mirrored after it.
+            ASSERT_TRUE(ClickTabOfColour("#FFDB75"));
+            ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+            FocusPage();
+            FollowLink(1);
+            ASSERT_GE(WaitForRequest(KoreanHost(), "/ko/news/", from), 0);
+        }
+        EXPECT_GE(WaitForRequest(EnglishHost(), "/en/news/", from), 0);
+        int asked = 0;  // pages of the other site: the Korean tab's one
+        const std::vector<LoggedRequest> requests = Requests();
+        for (std::size_t i = from; i < requests.size(); ++i)
+            if (requests[i].host == other && requests[i].path.rfind("/beacon", 0) != 0)
+                ++asked;
+        EXPECT_EQ(asked, 1);
+        Stop();
+    }
+}
+
+// How often `text` holds `part`.
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// Pages that keep changing their address by themselves: two that move to a new fragment on
+// every hashchange, which are ended as soon as it shows, and two that push an address of their
+// own each time they have loaded, which go on running. The program follows neither round:
+// neither tab loads its page again, the program's memory stays flat, a click on a tab is
+// answered, and a signal to end still ends it with its profile written.
+TEST_F(EndToEnd, PagesThatKeepMovingDoNotDriveTheTabsRound)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::string ended = "주소를 1초에";
+    const struct {
+        const char* name;
+        int link;  // on the Korean game page
+        std::string page;
+        bool ended;  // both pages are ended, rather than running on
+    } cases[] = {{"fragments", 17, "hash-loop/", true}, {"pushed addresses", 18, "push-loop/", false}};
+    // Every 200 ms in the tab shown; the engine slows the hidden tab's timers to one a second.
+    const int beats = Soaking() ? 300 : 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(StartAndArm());
+        ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
+        const long startKiB = ResidentKiB(m_pid);
+        const std::size_t from = Requests().size();
+        FocusPage();
+        FollowLink(c.link);
+        ASSERT_GE(WaitForRequest(EnglishHost(), "/en/" + c.page, from), 0);
+        if (c.ended) {
+            const auto deadline = std::chrono::steady_clock::now() + 30s;
+            while (Occurrences(StandardError(), ended) < 2 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(100ms);
+            ASSERT_EQ(Occurrences(StandardError(), ended), 2) << StandardError();
+        } else {
+            ASSERT_GE(WaitForRequest(KoreanHost(), "/beacon?alive=" + std::to_string(beats) + "&lang=ko", from,
+                                     std::chrono::seconds(beats)),
+                      0);
+            ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?alive=" + std::to_string(beats / 10) + "&lang=en", from,
+                                     std::chrono::seconds(beats)),
+                      0);
+        }
+        const long endKiB = ResidentKiB(m_pid);
+
+        int loads[2] = {0, 0};  // of the moving page, Korean and English, counted by its requests
+        const std::vector<LoggedRequest> requests = Requests();
+        for (std::size_t i = from; i < requests.size(); ++i) {
+            const std::string& path = requests[i].path;
+            if (path.rfind("/ko/" + c.page, 0) == 0 || path.rfind("/en/" + c.page, 0) == 0)
+                ++loads[path[1] == 'k' ? 0 : 1];
+        }
+        std::printf("%s: %d Korean and %d English loads, memory %ld KiB -> %ld KiB\n", c.name, loads[0], loads[1],
+                    startKiB, endKiB);
+        EXPECT_EQ(loads[0], 1);
+        EXPECT_LE(loads[1], 2);  // its page, and the Korean page's own first move
+        EXPECT_LT(endKiB - startKiB, 100 * 1024);
+
+        ASSERT_TRUE(ClickTabOfColour("#FFDB75"));
+        EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+        const std::string profile = m_home + "/.config/" + kProfileFolder + "/ORVANTE.conf";
+        std::remove(profile.c_str());
+        kill(m_pid, SIGTERM);
+        EXPECT_EQ(WaitForExit(), 0);
+        EXPECT_NE(Contents(profile).find("[Workspace]"), std::string::npos);
+    }
 }
 
 TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)
