@@ -29,7 +29,7 @@ public:
     bool AdmitDownload(const std::string& uri);
 
     /// Shows the print dialog over the window of `view`, printing with `operation` (a new one
-    /// when null); does nothing while a print dialog of the program's is open already.
+    /// when null); does nothing while any dialog of the program's is open.
     static void RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* operation = nullptr);
 
     // The native signals' work, public for their callbacks only.
