@@ -245,6 +245,9 @@ addEventListener('keydown', () => { window.open('https://example.org/key-' + ++n
     # A link to one download, for a click.
     "download-link": ("내려받기", """<a id="file" href="/download/named?name=linked.bin">파일</a>
 <a id="slow" href="/download/slow.bin">느린 파일</a>"""),
+    # Links to downloads whose names have a stem of 300 bytes, longer than file systems allow.
+    "long-name": ("긴 이름", f"""<a id="ascii" href="/download/named?name={'x' * 300}.bin">영문</a>
+<a id="korean" href="/download/named?star=1&amp;name={'한' * 100}.bin">한글</a>"""),
     # Asks for the whole screen on a click, and reports whether it got it.
     "fullscreen": ("전체 화면", """<button id="full" onclick="
 const page = document.documentElement;
