@@ -245,6 +245,22 @@ addEventListener('keydown', () => { window.open('https://example.org/key-' + ++n
     # A link to one download, for a click.
     "download-link": ("내려받기", """<a id="file" href="/download/named?name=linked.bin">파일</a>
 <a id="slow" href="/download/slow.bin">느린 파일</a>"""),
+    # One click asks for two dialogs, in the order ?ask= names them: a download's, another
+    # program's address's, printing's ("wait" waits 1.5 s, which the program's record of the
+    # click outlasts); then reports that all were asked for.
+    "dialog-pair": ("대화 상자 둘", """<button id="ask" onclick="ask()">둘</button><script>
+const requests = {
+  download() { const f = document.createElement('iframe'); f.src = '/download/named?name=pair.bin';
+               document.body.appendChild(f); },
+  scheme() { location.href = 'orvante-test:pair'; },
+  print() { window.print(); },
+};
+async function ask() {
+  for (const step of new URLSearchParams(location.search).get('ask').split(','))
+    if (step === 'wait') await new Promise(done => setTimeout(done, 1500)); else requests[step]();
+  fetch('/beacon?pair=done');
+}
+</script>"""),
     # Links to downloads whose names have a stem of 300 bytes, longer than file systems allow.
     "long-name": ("긴 이름", f"""<a id="ascii" href="/download/named?name={'x' * 300}.bin">영문</a>
 <a id="korean" href="/download/named?star=1&amp;name={'한' * 100}.bin">한글</a>"""),

@@ -21,6 +21,7 @@
 
 #include <glib.h>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -36,11 +37,15 @@ std::string DownloadFolder()
     return folder != nullptr ? folder : g_get_home_dir();
 }
 
-// Watches for WebKit's print dialog, which runs modally inside the page's request, and cancels
-// each one after `patience`, as a user pressing Cancel would; counts what it saw.
-class PrintDialogWatcher {
+// Watches for the program's dialogs, which run modally inside the code that asked for them,
+// and cancels each one after `patience`, as a user pressing Cancel would; counts what it saw.
+// Only windows of GTK type `type` count (WebKit's print dialog is a GtkPrintUnixDialog), or
+// every modal window without one.
+class DialogWatcher {
 public:
-    explicit PrintDialogWatcher(std::chrono::milliseconds patience) : m_patience(patience)
+    explicit DialogWatcher(std::chrono::milliseconds patience, const char* type = nullptr)
+        : m_patience(patience),
+          m_type(type)
     {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
         m_timer.Start(50);
@@ -48,35 +53,44 @@ public:
 
     int Shown() const { return m_shown; }
     int MostAtOnce() const { return m_mostAtOnce; }
+    std::size_t Open() const { return m_open.size(); }
 
 private:
+    bool Counts(GtkWindow* window) const
+    {
+        return gtk_widget_get_visible(GTK_WIDGET(window)) &&
+               (m_type != nullptr ? g_strcmp0(G_OBJECT_TYPE_NAME(window), m_type) == 0 : gtk_window_get_modal(window));
+    }
+
     void Poll()
     {
+        const auto now = std::chrono::steady_clock::now();
         GList* windows = gtk_window_list_toplevels();
-        int visible = 0;
+        g_list_foreach(windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+        std::map<GtkWindow*, std::chrono::steady_clock::time_point> open;
+        std::vector<GtkWindow*> due;
         for (GList* item = windows; item != nullptr; item = item->next) {
-            if (g_strcmp0(G_OBJECT_TYPE_NAME(item->data), "GtkPrintUnixDialog") != 0 ||
-                !gtk_widget_get_visible(GTK_WIDGET(item->data)))
+            auto* window = GTK_WINDOW(item->data);
+            if (!Counts(window))
                 continue;
-            ++visible;
-            if (item->data != m_current) {
-                m_current = item->data;
-                m_since = std::chrono::steady_clock::now();
-                ++m_shown;
-            } else if (std::chrono::steady_clock::now() - m_since >= m_patience) {
-                gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
-            }
+            const auto seen = m_open.find(window);
+            const auto since = seen != m_open.end() ? seen->second : now;
+            m_shown += seen == m_open.end();
+            open[window] = since;
+            if (now - since >= m_patience && GTK_IS_DIALOG(window))
+                due.push_back(window);
         }
-        if (visible == 0)
-            m_current = nullptr;
-        m_mostAtOnce = std::max(m_mostAtOnce, visible);
-        g_list_free(windows);
+        m_open = open;
+        m_mostAtOnce = std::max(m_mostAtOnce, static_cast<int>(open.size()));
+        for (GtkWindow* window : due)
+            gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
+        g_list_free_full(windows, g_object_unref);
     }
 
     std::chrono::milliseconds m_patience;
+    const char* m_type;
     wxTimer m_timer;
-    gpointer m_current = nullptr;
-    std::chrono::steady_clock::time_point m_since;
+    std::map<GtkWindow*, std::chrono::steady_clock::time_point> m_open;
     int m_shown = 0;
     int m_mostAtOnce = 0;
 };
@@ -135,7 +149,7 @@ TEST_F(PagePolicyTest, PrintingNeedsAClickAndShowsOneDialogAtATime)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     CORVANTEView& view = ViewOnPage(kHostile + L"print-loop/");
-    PrintDialogWatcher dialogs(1500ms);
+    DialogWatcher dialogs(1500ms, "GtkPrintUnixDialog");
     const int before = StandInSite::RequestCount();
     PumpEvents(2s);
     EXPECT_GE(StandInSite::RequestCount() - before, 3);  // the page did ask
@@ -146,6 +160,36 @@ TEST_F(PagePolicyTest, PrintingNeedsAClickAndShowsOneDialogAtATime)
     PumpEvents(4s);  // the dialog's time, its cancelling, and the page asking on
     EXPECT_EQ(dialogs.Shown(), 1);
     EXPECT_EQ(dialogs.MostAtOnce(), 1);
+}
+
+// One click asks for two dialogs. Whichever comes first opens; the other, asked for while it is
+// open, is refused: not opened over it, nor kept for after it.
+TEST_F(PagePolicyTest, NoDialogOpensOverAnother)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    const auto downloadsBefore = FilesIn(DownloadFolder());
+    const struct {
+        const char* name;
+        const wchar_t* ask;
+    } cases[] = {
+                {"printing while the save dialog is open", L"download,wait,print"},
+        {"printing while the other program's question is open", L"scheme,wait,print"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CORVANTEView& view = ViewOnPage(kHostile + L"dialog-pair/?ask=" + c.ask);
+        DialogWatcher dialogs(4s);
+        const int before = StandInSite::RequestCount();
+        Click(ElementCentre(view, "ask"));
+        EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?pair=done", before, 30s), 0);
+        EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown() > 0 && dialogs.Open() == 0; }, 30s));
+        EXPECT_EQ(dialogs.MostAtOnce(), 1);
+        EXPECT_EQ(dialogs.Shown(), 1);
+        view.GetFrame()->Close();
+    }
+    EXPECT_EQ(launcher.Opened().size(), 0u);
+    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
 }
 
 TEST_F(PagePolicyTest, OneClickHandsAtMostOneWindowToTheDesktop)
@@ -250,7 +294,7 @@ TEST_F(PagePolicyTest, WhatAClickAllowedIsNotSpentByTheNextPageNorLater)
     FakeLauncher launcher;
     CORVANTEView& view = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
-    PrintDialogWatcher dialogs(500ms);
+    DialogWatcher dialogs(500ms, "GtkPrintUnixDialog");
     FileChooserAnswerer answerer{wxString()};
     int before = StandInSite::RequestCount();
     ASSERT_TRUE(ClickLinkTo(view, kHostile + L"arrive/"));
