@@ -261,6 +261,13 @@ async function ask() {
   fetch('/beacon?pair=done');
 }
 </script>"""),
+    # A page's own dialogs, a button each; each reports its answer.
+    "script-dialogs": ("대화 상자", """<button id="alert" onclick="alert('알림입니다'); fetch('/beacon?alert=closed')">알림</button>
+<button id="confirm" onclick="fetch('/beacon?confirm=' + confirm('계속할까요?'))">확인</button>
+<button id="prompt" onclick="fetch('/beacon?prompt=' + encodeURIComponent(prompt('이름은?', '오르반테')))">입력</button>"""),
+    # Asks before it is left; browsers ask only once the user has touched the page.
+    "leave": ("떠나기", """<input id="text"><script>
+addEventListener('beforeunload', event => { event.preventDefault(); event.returnValue = ''; });</script>"""),
     # Links to downloads whose names have a stem of 300 bytes, longer than file systems allow.
     "long-name": ("긴 이름", f"""<a id="ascii" href="/download/named?name={'x' * 300}.bin">영문</a>
 <a id="korean" href="/download/named?star=1&amp;name={'한' * 100}.bin">한글</a>"""),

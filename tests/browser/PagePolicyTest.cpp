@@ -1,5 +1,6 @@
 #include "BrowserFixture.h"
 #include "FakeLauncher.h"
+#include "PageDialogAnswerer.h"
 #include "PageInput.h"
 
 #include "FileChooserAnswerer.h"
@@ -382,27 +383,80 @@ TEST_F(PagePolicyTest, APageThatNeverAnswersIsEndedAndTheTabGoesWhereItIsSent)
 TEST_F(PagePolicyTest, APageGetsOneBoxPerInputOfTheUsers)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
+    PageDialogAnswerer boxes(L"확인");
     CORVANTEView& view = ViewOf(NewDocument());
-    auto* native = static_cast<WebKitWebView*>(view.GetBrowser()->GetNativeBackend());
-    // Runs after the policy's handler, so only for the boxes it lets through.
-    auto shown = std::make_shared<int>(0);
-    const gulong counter = g_signal_connect_data(
-        native, "script-dialog", G_CALLBACK(+[](WebKitWebView*, WebKitScriptDialog*, gpointer data) -> gboolean {
-            ++*static_cast<std::shared_ptr<int>*>(data)->get();
-            return FALSE;
-        }),
-        new std::shared_ptr<int>(shown),
-        [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<int>*>(data); }, GConnectFlags(0));
     const std::wstring page = kHostile + L"alert-flood/";
     view.Navigate2(page);
     ASSERT_TRUE(WaitForPage(view, page));
-    ASSERT_TRUE(WaitUntil([&] { return *shown == 1; }, 5s));
-    view.GetBrowser()->SetFocus();
-    PumpEvents(300ms);
-    wxUIActionSimulator().Char(WXK_RETURN);  // answers the box
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 1; }, 5s));
     PumpEvents(2s);
-    EXPECT_EQ(*shown, 1);
-    g_signal_handler_disconnect(native, counter);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+const wxString kPageDialogTitle = wxString(KoreanSiteHost) + L" 페이지 메시지";
+
+// A page's alert, confirmation and prompt read in Korean under the page's host, whatever the
+// desktop's language, and the button the user presses is the answer the page gets.
+TEST_F(PagePolicyTest, APagesDialogsReadInKoreanAndTheirAnswersReachThePage)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOnPage(kHostile + L"script-dialogs/");
+    const wxString ok = L"확인", cancel = L"취소";
+    const struct {
+        const char* button;
+        wxString answer;
+        wxString message;
+        std::vector<wxString> buttons;
+        const char* beacon;  // the page's report of the answer
+    } cases[] = {
+        {"alert", ok, L"알림입니다", {ok}, "/beacon?alert=closed"},
+        {"confirm", ok, L"계속할까요?", {cancel, ok}, "/beacon?confirm=true"},
+        {"confirm", cancel, L"계속할까요?", {cancel, ok}, "/beacon?confirm=false"},
+        {"prompt", ok, L"이름은?", {cancel, ok}, "/beacon?prompt=%EC%98%A4%EB%A5%B4%EB%B0%98%ED%85%8C"},
+        {"prompt", cancel, L"이름은?", {cancel, ok}, "/beacon?prompt=null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + ", " + c.answer.utf8_string());
+        PageDialogAnswerer dialogs(c.answer);
+        const int before = StandInSite::RequestCount();
+        Click(ElementCentre(view, c.button));
+        EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, c.beacon, before, 15s), 0);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].title, kPageDialogTitle);
+        EXPECT_EQ(dialogs.Shown()[0].texts, std::vector<wxString>{c.message});
+        EXPECT_EQ(dialogs.Shown()[0].buttons, c.buttons);
+    }
+}
+
+// The question before a page is left reads in Korean, and its answer decides: staying keeps the
+// page, leaving goes on to where the tab was sent.
+TEST_F(PagePolicyTest, TheQuestionBeforeLeavingAPageReadsInKoreanAndDecides)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::wstring page = kHostile + L"leave/";
+    const std::wstring news = GetEditionRoot(SiteEdition::Korean) + L"news/";
+    CORVANTEView& view = ViewOnPage(page);
+    for (const wxString answer : {L"머무르기", L"나가기"}) {
+        SCOPED_TRACE(answer.utf8_string());
+        Click(ElementCentre(view, "text"));  // an untouched page is let go without a question
+        PageDialogAnswerer dialogs(answer);
+        const int before = StandInSite::RequestCount();
+        view.Navigate2(news);
+        ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }, 15s));
+        EXPECT_EQ(dialogs.Shown()[0].title, kPageDialogTitle);
+        EXPECT_EQ(dialogs.Shown()[0].texts,
+                  (std::vector<wxString>{L"이 페이지에서 나가시겠습니까?", L"입력한 내용이 저장되지 않을 수 있습니다."}));
+        EXPECT_EQ(dialogs.Shown()[0].buttons, (std::vector<wxString>{L"머무르기", L"나가기"}));
+        if (answer == L"나가기") {
+            EXPECT_TRUE(WaitForPage(view, news));
+        } else {
+            // The page answers only once the question is answered, and is then still there.
+            wxString where;
+            EXPECT_TRUE(view.GetBrowser()->RunScript("location.pathname", &where));
+            EXPECT_EQ(where, "/ko/hostile/leave/");
+            EXPECT_FALSE(StandInSite::WasRequested("/ko/news/", before));
+        }
+    }
 }
 
 }  // namespace
