@@ -9,6 +9,5 @@ typedef struct _GtkWindow GtkWindow;
 /// destroy it.
 void ForEachModalWindow(const std::function<void(GtkWindow*)>& visit);
 
-/// Whether any modal window of the program's is on screen. Nothing a page asks for opens a
-/// second one over it.
+/// Whether any modal window of the program's is on screen: the one test of "a dialog is open".
 bool IsModalWindowShown();

@@ -118,7 +118,8 @@ void AskForDestination(WebKitDownload* download, Transfer& transfer, const std::
     const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
     const char* folder = downloads != nullptr ? downloads : g_get_home_dir();
     const long longest = pathconf(folder, _PC_NAME_MAX);
-    const std::string name = ProposeDownloadFileName(suggested, longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX);
+    const std::string name =
+        ProposeDownloadFileName(suggested, longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX);
     wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Save As"), wxString::FromUTF8(folder), wxString::FromUTF8(name),
                         "*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const bool accepted = dialog.ShowModal() == wxID_OK;

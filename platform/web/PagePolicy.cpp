@@ -179,8 +179,9 @@ gboolean OnPrint(WebKitWebView*, WebKitPrintOperation* operation, gpointer data)
 // The user agreed to a click's request for an address no tab shows.
 void AskToHandOver(const wxString& url)
 {
-    if (!IsModalWindowShown() &&
-        AfxMessageBox(LoadResourceString(IDS_OTHER_PROGRAM),
+    if (IsModalWindowShown())
+        return;
+    if (AfxMessageBox(LoadResourceString(IDS_OTHER_PROGRAM),
                       wxString::Format(LoadResourceString(IDS_OTHER_PROGRAM_ASK), url),
                       wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
         OpenWithDesktopHandler(url);

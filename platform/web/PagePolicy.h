@@ -13,7 +13,10 @@ typedef struct _WebKitPrintOperation WebKitPrintOperation;
 /// Decides everything a page of one web view asks for beyond the page itself: new windows,
 /// addresses of other programs, printing, downloads, permissions and the whole screen. Pages
 /// are not trusted: what reaches the desktop or the user needs a recent click or key press of
-/// the user's on that page, once per input and kind, so no page can flood either.
+/// the user's on that page, once per input and kind, so no page can flood either. One dialog
+/// at a time: what a page asks for while any dialog of the program's is open is refused, not
+/// kept, since a dialog coming up once the first is closed, long after the click, would seem to
+/// come from nowhere.
 class CPagePolicy {
 public:
     /// Gives `view` a policy of its own, which decides for it for as long as the view lives:

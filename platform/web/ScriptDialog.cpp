@@ -130,10 +130,11 @@ void ShowScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog)
         message.resize(feed);
     }
     GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
-    GtkWidget* window = gtk_message_dialog_new(GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr,
-                                               static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                                               type == WEBKIT_SCRIPT_DIALOG_ALERT ? GTK_MESSAGE_INFO : GTK_MESSAGE_QUESTION,
-                                               GTK_BUTTONS_NONE, "%s", message.c_str());
+    GtkWidget* window =
+        gtk_message_dialog_new(GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr,
+                               static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                               type == WEBKIT_SCRIPT_DIALOG_ALERT ? GTK_MESSAGE_INFO : GTK_MESSAGE_QUESTION,
+                               GTK_BUTTONS_NONE, "%s", message.c_str());
     if (!details.empty())
         gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(window), "%s", details.c_str());
     gtk_window_set_title(GTK_WINDOW(window), TitleOf(view).c_str());

@@ -45,7 +45,8 @@ void PageDialogAnswerer::Poll()
     std::vector<void*> open;
     std::vector<GtkButton*> presses;
     GList* windows = gtk_window_list_toplevels();
-    g_list_foreach(windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+    g_list_foreach(
+        windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
     for (GList* item = windows; item != nullptr; item = item->next) {
         GtkWindow* window = GTK_WINDOW(item->data);
         if (!gtk_widget_get_visible(GTK_WIDGET(window)) || g_strcmp0(gtk_window_get_role(window), "page-dialog") != 0)
@@ -53,7 +54,8 @@ void PageDialogAnswerer::Poll()
         open.push_back(window);
         if (std::find(m_seen.begin(), m_seen.end(), window) != m_seen.end())
             continue;
-        ShownPageDialog shown{wxString::FromUTF8(gtk_window_get_title(window))};
+        ShownPageDialog shown;
+        shown.title = wxString::FromUTF8(gtk_window_get_title(window));
         GtkButton* answer = nullptr;
         Collect(GTK_WIDGET(window), shown, answer, m_answer);
         m_shown.push_back(shown);

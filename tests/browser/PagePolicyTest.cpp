@@ -67,7 +67,8 @@ private:
     {
         const auto now = std::chrono::steady_clock::now();
         GList* windows = gtk_window_list_toplevels();
-        g_list_foreach(windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+        g_list_foreach(
+            windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
         std::map<GtkWindow*, std::chrono::steady_clock::time_point> open;
         std::vector<GtkWindow*> due;
         for (GList* item = windows; item != nullptr; item = item->next) {
@@ -174,7 +175,7 @@ TEST_F(PagePolicyTest, NoDialogOpensOverAnother)
         const char* name;
         const wchar_t* ask;
     } cases[] = {
-                {"printing while the save dialog is open", L"download,wait,print"},
+        {"printing while the save dialog is open", L"download,wait,print"},
         {"printing while the other program's question is open", L"scheme,wait,print"},
     };
     for (const auto& c : cases) {
@@ -444,8 +445,8 @@ TEST_F(PagePolicyTest, TheQuestionBeforeLeavingAPageReadsInKoreanAndDecides)
         view.Navigate2(news);
         ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }, 15s));
         EXPECT_EQ(dialogs.Shown()[0].title, kPageDialogTitle);
-        EXPECT_EQ(dialogs.Shown()[0].texts,
-                  (std::vector<wxString>{L"이 페이지에서 나가시겠습니까?", L"입력한 내용이 저장되지 않을 수 있습니다."}));
+        EXPECT_EQ(dialogs.Shown()[0].texts, (std::vector<wxString>{L"이 페이지에서 나가시겠습니까?",
+                                                                   L"입력한 내용이 저장되지 않을 수 있습니다."}));
         EXPECT_EQ(dialogs.Shown()[0].buttons, (std::vector<wxString>{L"머무르기", L"나가기"}));
         if (answer == L"나가기") {
             EXPECT_TRUE(WaitForPage(view, news));
