@@ -244,7 +244,8 @@ addEventListener('keydown', () => { window.open('https://example.org/key-' + ++n
     "spin": ("멈춤", """<script>addEventListener('load', () => setTimeout(() => { for (;;) {} }, 300));</script>"""),
     # A link to one download, for a click.
     "download-link": ("내려받기", """<a id="file" href="/download/named?name=linked.bin">파일</a>
-<a id="slow" href="/download/slow.bin">느린 파일</a>"""),
+<a id="slow" href="/download/slow.bin">느린 파일</a>
+<a id="late" href="/download/named?name=late.bin&amp;delay=3">늦은 파일</a>"""),
     # One click asks for two dialogs, in the order ?ask= names them: a download's, another
     # program's address's, printing's ("wait" waits 1.5 s, which the program's record of the
     # click outlasts); then reports that all were asked for.
@@ -332,6 +333,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             # send it: from ?name=, or byte for byte from the hexadecimal ?hex= (addresses cannot
             # carry a NUL); with &star=1 as an RFC 5987 extended parameter as well.
             query = urllib.parse.parse_qs(_query, keep_blank_values=True)
+            if "delay" in query:
+                time.sleep(float(query["delay"][0]))  # a slow server: the answer comes in ?delay= s
             raw = bytes.fromhex(query["hex"][0]) if "hex" in query else query.get("name", [""])[0].encode()
             name = raw.decode("latin-1")  # the header is sent as latin-1: the same bytes again
             disposition = f'attachment; filename="{name}"'

@@ -194,6 +194,29 @@ TEST_F(PagePolicyTest, NoDialogOpensOverAnother)
     EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
 }
 
+// A download that one tab asked for, whose answer comes while the other tab's print dialog is
+// open, gets no save dialog over it.
+TEST_F(PagePolicyTest, NoSaveDialogOpensOverAnotherTabsPrintDialog)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const auto downloadsBefore = FilesIn(DownloadFolder());
+    CORVANTEView& printing = ViewOnPage(kHostile + L"dialog-pair/?ask=print");
+    CORVANTEView& downloading = ViewOnPage(kHostile + L"download-link/");
+    DialogWatcher dialogs(8s);
+    const int before = StandInSite::RequestCount();
+    ActivateTab(downloading);
+    // Answered three seconds on: once the other tab prints, within the time a click allows a download.
+    Click(ElementCentre(downloading, "late"));
+    ActivateTab(printing);
+    Click(ElementCentre(printing, "ask"));
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?name=late.bin&delay=3", before, 30s), 0);
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?pair=done", before, 30s), 0);
+    EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown() > 0 && dialogs.Open() == 0; }, 30s));
+    EXPECT_EQ(dialogs.MostAtOnce(), 1);
+    EXPECT_EQ(dialogs.Shown(), 1);
+    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
+}
+
 TEST_F(PagePolicyTest, OneClickHandsAtMostOneWindowToTheDesktop)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
