@@ -195,7 +195,7 @@ std::string ShortenFileName(const std::string& name, std::size_t longest)
     if (name.size() <= longest)
         return name;
     // The extension tells what the file is, so the stem gives way. An "extension" longer than
-    // any real one is part of the name and is cut with it.
+    // any real one belongs to the name and is cut with it.
     const std::size_t dot = name.rfind('.');
     std::size_t extension = dot == std::string::npos || dot == 0 ? 0 : name.size() - dot;
     if (extension > std::min(kLongestExtension, longest / 2))

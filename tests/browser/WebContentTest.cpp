@@ -160,11 +160,11 @@ TEST(DownloadFileName, ProposalKeepsOnlyASafeLastComponent)
     EXPECT_EQ(cut, korean.substr(0, 255));
 }
 
-std::string Repeated(const std::string& part, int times)
+std::string Repeated(const std::string& piece, int times)
 {
     std::string whole;
     for (int i = 0; i < times; ++i)
-        whole += part;
+        whole += piece;
     return whole;
 }
 
@@ -190,7 +190,7 @@ TEST(DownloadFileName, ALongNameIsShortenedInItsStem)
         {"Korean, no extension", Repeated(kHan, 100), 255, Repeated(kHan, 85)},
         {"only a leading dot", "." + x300, 255, "." + std::string(254, 'x')},
         {"an extension longer than any", "a." + x300, 255, "a." + std::string(253, 'x')},
-        {"a double extension keeps its last part", x300 + ".tar.gz", 255, std::string(252, 'x') + ".gz"},
+        {"a double extension keeps only its last", x300 + ".tar.gz", 255, std::string(252, 'x') + ".gz"},
         {"exactly at the limit", std::string(251, 'x') + ".bin", 255, std::string(251, 'x') + ".bin"},
         {"one byte over", std::string(252, 'x') + ".bin", 255, std::string(251, 'x') + ".bin"},
         {"a smaller limit", "abcdefghij.txt", 8, "abcd.txt"},
