@@ -295,7 +295,34 @@ addEventListener('keydown', () => { window.open('https://example.org/key-' + ++n
     "spin": ("멈춤", """<script>addEventListener('load', () => setTimeout(() => { for (;;) {} }, 300));</script>"""),
     # A link to one download, for a click.
     "download-link": ("내려받기", """<a id="file" href="/download/named?name=linked.bin">파일</a>
-<a id="slow" href="/download/slow.bin">느린 파일</a>"""),
+<a id="slow" href="/download/slow.bin">느린 파일</a>
+<a id="late" href="/download/named?name=late.bin&amp;delay=3">늦은 파일</a>"""),
+    # One click asks for two dialogs, in the order ?ask= names them: a download's, another
+    # program's address's, printing's ("wait" waits 1.5 s, which the program's record of the
+    # click outlasts); then reports that all were asked for.
+    "dialog-pair": ("대화 상자 둘", """<button id="ask" onclick="ask()">둘</button><script>
+const requests = {
+  download() { const f = document.createElement('iframe'); f.src = '/download/named?name=pair.bin';
+               document.body.appendChild(f); },
+  scheme() { location.href = 'orvante-test:pair'; },
+  print() { window.print(); },
+};
+async function ask() {
+  for (const step of new URLSearchParams(location.search).get('ask').split(','))
+    if (step === 'wait') await new Promise(done => setTimeout(done, 1500)); else requests[step]();
+  fetch('/beacon?pair=done');
+}
+</script>"""),
+    # A page's own dialogs, a button each; each reports its answer.
+    "script-dialogs": ("대화 상자", """<button id="alert" onclick="alert('알림입니다'); fetch('/beacon?alert=closed')">알림</button>
+<button id="confirm" onclick="fetch('/beacon?confirm=' + confirm('계속할까요?'))">확인</button>
+<button id="prompt" onclick="fetch('/beacon?prompt=' + encodeURIComponent(prompt('이름은?', '오르반테')))">입력</button>"""),
+    # Asks before it is left; browsers ask only once the user has touched the page.
+    "leave": ("떠나기", """<input id="text"><script>
+addEventListener('beforeunload', event => { event.preventDefault(); event.returnValue = ''; });</script>"""),
+    # Links to downloads whose names have a stem of 300 bytes, longer than file systems allow.
+    "long-name": ("긴 이름", f"""<a id="ascii" href="/download/named?name={'x' * 300}.bin">영문</a>
+<a id="korean" href="/download/named?star=1&amp;name={'한' * 100}.bin">한글</a>"""),
     # Asks for the whole screen on a click, and reports whether it got it.
     "fullscreen": ("전체 화면", """<button id="full" onclick="
 const page = document.documentElement;
@@ -359,6 +386,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             # send it: from ?name=, or byte for byte from the hexadecimal ?hex= (addresses cannot
             # carry a NUL); with &star=1 as an RFC 5987 extended parameter as well.
             query = urllib.parse.parse_qs(_query, keep_blank_values=True)
+            if "delay" in query:
+                time.sleep(float(query["delay"][0]))  # a slow server: the answer comes in ?delay= s
             raw = bytes.fromhex(query["hex"][0]) if "hex" in query else query.get("name", [""])[0].encode()
             name = raw.decode("latin-1")  # the header is sent as latin-1: the same bytes again
             disposition = f'attachment; filename="{name}"'

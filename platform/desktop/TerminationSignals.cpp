@@ -1,5 +1,7 @@
 #include "desktop/TerminationSignals.h"
 
+#include "desktop/ModalWindows.h"
+
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <wx/dialog.h>
@@ -12,19 +14,6 @@ namespace {
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr guint kRetryMilliseconds = 50;
 
-// Each visible modal window of GTK's, held while `visit` runs on it, as answering one may
-// destroy it.
-template <class Visit> void ForEachModalWindow(Visit visit)
-{
-    GList* windows = gtk_window_list_toplevels();
-    const GFunc hold = [](gpointer window, gpointer) { g_object_ref(window); };
-    g_list_foreach(windows, hold, nullptr);
-    for (GList* item = windows; item != nullptr; item = item->next)
-        if (gtk_window_get_modal(GTK_WINDOW(item->data)) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
-            visit(GTK_WINDOW(item->data));
-    g_list_free_full(windows, g_object_unref);
-}
-
 // wx's own modal dialogs end through wx, so that ShowModal returns Cancel as usual; the dialogs
 // GTK runs itself (message boxes, print dialogs) are answered as if their window were closed.
 void DismissModalWindows()
@@ -36,13 +25,6 @@ void DismissModalWindows()
         if (GTK_IS_DIALOG(window))
             gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_DELETE_EVENT);
     });
-}
-
-bool ModalWindowShown()
-{
-    bool shown = false;
-    ForEachModalWindow([&shown](GtkWindow*) { shown = true; });
-    return shown;
 }
 
 }  // namespace
@@ -87,7 +69,7 @@ bool CTerminationSignals::TryEnd()
     // under way: the documents it works on must outlive it. A dismissed window stays shown
     // until that code takes its answer.
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if ((loop != nullptr && !loop->IsMain()) || g_main_depth() > 1 || ModalWindowShown())
+    if ((loop != nullptr && !loop->IsMain()) || g_main_depth() > 1 || IsModalWindowShown())
         return false;
     return m_end();
 }

@@ -1,5 +1,6 @@
 #include "web/DownloadPrompt.h"
 
+#include "desktop/ModalWindows.h"
 #include "desktop/SystemError.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
@@ -13,12 +14,16 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
 namespace {
+
+constexpr std::size_t kLongestExtension = 32;  // bytes, the dot included
 
 // One download from WebKit's question to its end; owned by the download object.
 struct Transfer {
@@ -105,19 +110,19 @@ void StartTransfer(WebKitDownload* download, Transfer& transfer, const wxString&
 
 void AskForDestination(WebKitDownload* download, Transfer& transfer, const std::string& suggested)
 {
-    // One question at a time: a download arriving while the dialog is open is dropped.
-    static bool asking = false;
-    if (asking) {
+    // One dialog at a time: a download arriving while any is open is dropped.
+    if (IsModalWindowShown()) {
         webkit_download_cancel(download);
         return;
     }
-    asking = true;
     const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Save As"),
-                        wxString::FromUTF8(downloads != nullptr ? downloads : g_get_home_dir()),
-                        wxString::FromUTF8(ProposeDownloadFileName(suggested)), "*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const char* folder = downloads != nullptr ? downloads : g_get_home_dir();
+    const long longest = pathconf(folder, _PC_NAME_MAX);
+    const std::string name =
+        ProposeDownloadFileName(suggested, longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX);
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Save As"), wxString::FromUTF8(folder), wxString::FromUTF8(name),
+                        "*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     const bool accepted = dialog.ShowModal() == wxID_OK;
-    asking = false;
     // The server may have dropped the connection while the dialog was open.
     if (transfer.failed) {
         if (accepted && !transfer.failure.empty())
@@ -170,7 +175,7 @@ void AskBeforeEveryDownload(WebKitWebContext* context)
     g_signal_connect(context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
 }
 
-std::string ProposeDownloadFileName(const std::string& suggested)
+std::string ProposeDownloadFileName(const std::string& suggested, std::size_t longest)
 {
     // Only the last path component counts, whichever slash the server used.
     const std::size_t slash = suggested.find_last_of("/\\");
@@ -182,11 +187,21 @@ std::string ProposeDownloadFileName(const std::string& suggested)
     const std::size_t first = clean.find_first_not_of(". ");
     clean = first == std::string::npos ? std::string() : clean.substr(first);
     clean.erase(clean.find_last_not_of(' ') + 1);
-    if (clean.size() > 255) {
-        std::size_t cut = 255;
-        while (cut > 0 && (static_cast<unsigned char>(clean[cut]) & 0xC0) == 0x80)
-            --cut;  // never split a UTF-8 sequence
-        clean.resize(cut);
-    }
-    return clean.empty() ? "download" : clean;
+    return clean.empty() ? "download" : ShortenFileName(clean, longest);
+}
+
+std::string ShortenFileName(const std::string& name, std::size_t longest)
+{
+    if (name.size() <= longest)
+        return name;
+    // The extension tells what the file is, so the stem gives way. An "extension" longer than
+    // any real one belongs to the name and is cut with it.
+    const std::size_t dot = name.rfind('.');
+    std::size_t extension = dot == std::string::npos || dot == 0 ? 0 : name.size() - dot;
+    if (extension > std::min(kLongestExtension, longest / 2))
+        extension = 0;
+    std::size_t cut = longest - extension;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;  // never split a UTF-8 sequence
+    return name.substr(0, cut) + name.substr(name.size() - extension);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 typedef struct _WebKitWebContext WebKitWebContext;
@@ -11,6 +12,10 @@ typedef struct _WebKitWebContext WebKitWebContext;
 void AskBeforeEveryDownload(WebKitWebContext* context);
 
 /// The name the save dialog proposes for a server's suggested file name: no folder part, no
-/// control characters, no leading dots or surrounding spaces, at most 255 bytes of UTF-8;
-/// "download" when nothing usable is left.
-std::string ProposeDownloadFileName(const std::string& suggested);
+/// control characters, no leading dots or surrounding spaces, shortened to `longest` bytes of
+/// UTF-8 (the file system's limit); "download" when nothing usable is left.
+std::string ProposeDownloadFileName(const std::string& suggested, std::size_t longest = 255);
+
+/// `name` cut to at most `longest` bytes: the stem is shortened and the extension kept, unless
+/// it is too long to be one; a cut falls between UTF-8 characters only.
+std::string ShortenFileName(const std::string& name, std::size_t longest);

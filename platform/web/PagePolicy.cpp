@@ -1,9 +1,11 @@
 #include "web/PagePolicy.h"
 
 #include "desktop/ExternalBrowser.h"
+#include "desktop/ModalWindows.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
 #include "resources/ResourceLoader.h"
+#include "web/ScriptDialog.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
@@ -56,13 +58,16 @@ void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data)
         PolicyOf(data).OnCommitted();
 }
 
-// A page's alert, confirm or prompt: the first a page shows is shown; later ones need an input
-// of the user's since, so that a page cannot keep the tab behind one box after another.
-// Refused, a question is answered "no", and a page that is being left is let go.
-gboolean OnScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data)
+// A page's alert, confirm or prompt, in the program's own dialog: the first a page shows is
+// shown; later ones need an input of the user's since, so that a page cannot keep the tab
+// behind one box after another, and none opens over another dialog. Refused, a question is
+// answered "no", and a page that is being left is let go.
+gboolean OnScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog, gpointer data)
 {
-    if (PolicyOf(data).AllowScriptDialog())
-        return FALSE;
+    if (!IsModalWindowShown() && PolicyOf(data).AllowScriptDialog()) {
+        ShowScriptDialog(view, dialog);
+        return TRUE;
+    }
     const WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialog);
     if (type == WEBKIT_SCRIPT_DIALOG_CONFIRM || type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM)
         webkit_script_dialog_confirm_set_confirmed(dialog, type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM);
@@ -179,6 +184,8 @@ gboolean OnPrint(WebKitWebView*, WebKitPrintOperation* operation, gpointer data)
 // The user agreed to a click's request for an address no tab shows.
 void AskToHandOver(const wxString& url)
 {
+    if (IsModalWindowShown())
+        return;
     if (AfxMessageBox(LoadResourceString(IDS_OTHER_PROGRAM),
                       wxString::Format(LoadResourceString(IDS_OTHER_PROGRAM_ASK), url),
                       wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
@@ -400,14 +407,11 @@ void CPagePolicy::OnPrint(WebKitPrintOperation* operation)
 
 void CPagePolicy::RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* operation)
 {
-    static bool open = false;
-    if (open)
+    if (IsModalWindowShown())
         return;
-    open = true;
     WebKitPrintOperation* printing =
         operation != nullptr ? WEBKIT_PRINT_OPERATION(g_object_ref(operation)) : webkit_print_operation_new(view);
     GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
     webkit_print_operation_run_dialog(printing, GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
     g_object_unref(printing);
-    open = false;
 }

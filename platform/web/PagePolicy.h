@@ -13,7 +13,10 @@ typedef struct _WebKitPrintOperation WebKitPrintOperation;
 /// Decides everything a page of one web view asks for beyond the page itself: new windows,
 /// addresses of other programs, printing, downloads, permissions and the whole screen. Pages
 /// are not trusted: what reaches the desktop or the user needs a recent click or key press of
-/// the user's on that page, once per input and kind, so no page can flood either.
+/// the user's on that page, once per input and kind, so no page can flood either. One dialog
+/// at a time: what a page asks for while any dialog of the program's is open is refused, not
+/// kept, since a dialog coming up once the first is closed, long after the click, would seem to
+/// come from nowhere.
 class CPagePolicy {
 public:
     /// Gives `view` a policy of its own, which decides for it for as long as the view lives:
@@ -32,7 +35,7 @@ public:
     bool AdmitDownload(const std::string& uri);
 
     /// Shows the print dialog over the window of `view`, printing with `operation` (a new one
-    /// when null); does nothing while a print dialog of the program's is open already.
+    /// when null); does nothing while any dialog of the program's is open.
     static void RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* operation = nullptr);
 
     // The native signals' work, public for their callbacks only.

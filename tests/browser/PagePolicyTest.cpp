@@ -1,5 +1,6 @@
 #include "BrowserFixture.h"
 #include "FakeLauncher.h"
+#include "PageDialogAnswerer.h"
 #include "PageInput.h"
 
 #include "FileChooserAnswerer.h"
@@ -21,6 +22,7 @@
 
 #include <glib.h>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -36,11 +38,15 @@ std::string DownloadFolder()
     return folder != nullptr ? folder : g_get_home_dir();
 }
 
-// Watches for WebKit's print dialog, which runs modally inside the page's request, and cancels
-// each one after `patience`, as a user pressing Cancel would; counts what it saw.
-class PrintDialogWatcher {
+// Watches for the program's dialogs, which run modally inside the code that asked for them,
+// and cancels each one after `patience`, as a user pressing Cancel would; counts what it saw.
+// Only windows of GTK type `type` count (WebKit's print dialog is a GtkPrintUnixDialog), or
+// every modal window without one.
+class DialogWatcher {
 public:
-    explicit PrintDialogWatcher(std::chrono::milliseconds patience) : m_patience(patience)
+    explicit DialogWatcher(std::chrono::milliseconds patience, const char* type = nullptr)
+        : m_patience(patience),
+          m_type(type)
     {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
         m_timer.Start(50);
@@ -48,35 +54,45 @@ public:
 
     int Shown() const { return m_shown; }
     int MostAtOnce() const { return m_mostAtOnce; }
+    std::size_t Open() const { return m_open.size(); }
 
 private:
+    bool Counts(GtkWindow* window) const
+    {
+        return gtk_widget_get_visible(GTK_WIDGET(window)) &&
+               (m_type != nullptr ? g_strcmp0(G_OBJECT_TYPE_NAME(window), m_type) == 0 : gtk_window_get_modal(window));
+    }
+
     void Poll()
     {
+        const auto now = std::chrono::steady_clock::now();
         GList* windows = gtk_window_list_toplevels();
-        int visible = 0;
+        g_list_foreach(
+            windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+        std::map<GtkWindow*, std::chrono::steady_clock::time_point> open;
+        std::vector<GtkWindow*> due;
         for (GList* item = windows; item != nullptr; item = item->next) {
-            if (g_strcmp0(G_OBJECT_TYPE_NAME(item->data), "GtkPrintUnixDialog") != 0 ||
-                !gtk_widget_get_visible(GTK_WIDGET(item->data)))
+            auto* window = GTK_WINDOW(item->data);
+            if (!Counts(window))
                 continue;
-            ++visible;
-            if (item->data != m_current) {
-                m_current = item->data;
-                m_since = std::chrono::steady_clock::now();
-                ++m_shown;
-            } else if (std::chrono::steady_clock::now() - m_since >= m_patience) {
-                gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
-            }
+            const auto seen = m_open.find(window);
+            const auto since = seen != m_open.end() ? seen->second : now;
+            m_shown += seen == m_open.end();
+            open[window] = since;
+            if (now - since >= m_patience && GTK_IS_DIALOG(window))
+                due.push_back(window);
         }
-        if (visible == 0)
-            m_current = nullptr;
-        m_mostAtOnce = std::max(m_mostAtOnce, visible);
-        g_list_free(windows);
+        m_open = open;
+        m_mostAtOnce = std::max(m_mostAtOnce, static_cast<int>(open.size()));
+        for (GtkWindow* window : due)
+            gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
+        g_list_free_full(windows, g_object_unref);
     }
 
     std::chrono::milliseconds m_patience;
+    const char* m_type;
     wxTimer m_timer;
-    gpointer m_current = nullptr;
-    std::chrono::steady_clock::time_point m_since;
+    std::map<GtkWindow*, std::chrono::steady_clock::time_point> m_open;
     int m_shown = 0;
     int m_mostAtOnce = 0;
 };
@@ -135,7 +151,7 @@ TEST_F(PagePolicyTest, PrintingNeedsAClickAndShowsOneDialogAtATime)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     CORVANTEView& view = ViewOnPage(kHostile + L"print-loop/");
-    PrintDialogWatcher dialogs(1500ms);
+    DialogWatcher dialogs(1500ms, "GtkPrintUnixDialog");
     const int before = StandInSite::RequestCount();
     PumpEvents(2s);
     EXPECT_GE(StandInSite::RequestCount() - before, 3);  // the page did ask
@@ -146,6 +162,59 @@ TEST_F(PagePolicyTest, PrintingNeedsAClickAndShowsOneDialogAtATime)
     PumpEvents(4s);  // the dialog's time, its cancelling, and the page asking on
     EXPECT_EQ(dialogs.Shown(), 1);
     EXPECT_EQ(dialogs.MostAtOnce(), 1);
+}
+
+// One click asks for two dialogs. Whichever comes first opens; the other, asked for while it is
+// open, is refused: not opened over it, nor kept for after it.
+TEST_F(PagePolicyTest, NoDialogOpensOverAnother)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    const auto downloadsBefore = FilesIn(DownloadFolder());
+    const struct {
+        const char* name;
+        const wchar_t* ask;
+    } cases[] = {
+        {"printing while the save dialog is open", L"download,wait,print"},
+        {"printing while the other program's question is open", L"scheme,wait,print"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CORVANTEView& view = ViewOnPage(kHostile + L"dialog-pair/?ask=" + c.ask);
+        DialogWatcher dialogs(4s);
+        const int before = StandInSite::RequestCount();
+        Click(ElementCentre(view, "ask"));
+        EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?pair=done", before, 30s), 0);
+        EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown() > 0 && dialogs.Open() == 0; }, 30s));
+        EXPECT_EQ(dialogs.MostAtOnce(), 1);
+        EXPECT_EQ(dialogs.Shown(), 1);
+        view.GetFrame()->Close();
+    }
+    EXPECT_EQ(launcher.Opened().size(), 0u);
+    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
+}
+
+// A download that one tab asked for, whose answer comes while the other tab's print dialog is
+// open, gets no save dialog over it.
+TEST_F(PagePolicyTest, NoSaveDialogOpensOverAnotherTabsPrintDialog)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const auto downloadsBefore = FilesIn(DownloadFolder());
+    CORVANTEView& printing = ViewOnPage(kHostile + L"dialog-pair/?ask=print");
+    CORVANTEView& downloading = ViewOnPage(kHostile + L"download-link/");
+    DialogWatcher dialogs(8s);
+    const int before = StandInSite::RequestCount();
+    ActivateTab(downloading);
+    // Answered three seconds on: once the other tab prints, within the time a click allows a download.
+    Click(ElementCentre(downloading, "late"));
+    ActivateTab(printing);
+    Click(ElementCentre(printing, "ask"));
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?name=late.bin&delay=3", before, 30s), 0);
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?pair=done", before, 30s), 0);
+    EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown() > 0 && dialogs.Open() == 0; }, 30s));
+    EXPECT_EQ(dialogs.MostAtOnce(), 1);
+    EXPECT_EQ(dialogs.Shown(), 1);
+    EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
 }
 
 TEST_F(PagePolicyTest, OneClickHandsAtMostOneWindowToTheDesktop)
@@ -250,7 +319,7 @@ TEST_F(PagePolicyTest, WhatAClickAllowedIsNotSpentByTheNextPageNorLater)
     FakeLauncher launcher;
     CORVANTEView& view = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
-    PrintDialogWatcher dialogs(500ms);
+    DialogWatcher dialogs(500ms, "GtkPrintUnixDialog");
     FileChooserAnswerer answerer{wxString()};
     int before = StandInSite::RequestCount();
     ASSERT_TRUE(ClickLinkTo(view, kHostile + L"arrive/"));
@@ -338,27 +407,80 @@ TEST_F(PagePolicyTest, APageThatNeverAnswersIsEndedAndTheTabGoesWhereItIsSent)
 TEST_F(PagePolicyTest, APageGetsOneBoxPerInputOfTheUsers)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
+    PageDialogAnswerer boxes(L"확인");
     CORVANTEView& view = ViewOf(NewDocument());
-    auto* native = static_cast<WebKitWebView*>(view.GetBrowser()->GetNativeBackend());
-    // Runs after the policy's handler, so only for the boxes it lets through.
-    auto shown = std::make_shared<int>(0);
-    const gulong counter = g_signal_connect_data(
-        native, "script-dialog", G_CALLBACK(+[](WebKitWebView*, WebKitScriptDialog*, gpointer data) -> gboolean {
-            ++*static_cast<std::shared_ptr<int>*>(data)->get();
-            return FALSE;
-        }),
-        new std::shared_ptr<int>(shown),
-        [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<int>*>(data); }, GConnectFlags(0));
     const std::wstring page = kHostile + L"alert-flood/";
     view.Navigate2(page);
     ASSERT_TRUE(WaitForPage(view, page));
-    ASSERT_TRUE(WaitUntil([&] { return *shown == 1; }, 5s));
-    view.GetBrowser()->SetFocus();
-    PumpEvents(300ms);
-    wxUIActionSimulator().Char(WXK_RETURN);  // answers the box
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 1; }, 5s));
     PumpEvents(2s);
-    EXPECT_EQ(*shown, 1);
-    g_signal_handler_disconnect(native, counter);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+const wxString kPageDialogTitle = wxString(KoreanSiteHost) + L" 페이지 메시지";
+
+// A page's alert, confirmation and prompt read in Korean under the page's host, whatever the
+// desktop's language, and the button the user presses is the answer the page gets.
+TEST_F(PagePolicyTest, APagesDialogsReadInKoreanAndTheirAnswersReachThePage)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOnPage(kHostile + L"script-dialogs/");
+    const wxString ok = L"확인", cancel = L"취소";
+    const struct {
+        const char* button;
+        wxString answer;
+        wxString message;
+        std::vector<wxString> buttons;
+        const char* beacon;  // the page's report of the answer
+    } cases[] = {
+        {"alert", ok, L"알림입니다", {ok}, "/beacon?alert=closed"},
+        {"confirm", ok, L"계속할까요?", {cancel, ok}, "/beacon?confirm=true"},
+        {"confirm", cancel, L"계속할까요?", {cancel, ok}, "/beacon?confirm=false"},
+        {"prompt", ok, L"이름은?", {cancel, ok}, "/beacon?prompt=%EC%98%A4%EB%A5%B4%EB%B0%98%ED%85%8C"},
+        {"prompt", cancel, L"이름은?", {cancel, ok}, "/beacon?prompt=null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + ", " + c.answer.utf8_string());
+        PageDialogAnswerer dialogs(c.answer);
+        const int before = StandInSite::RequestCount();
+        Click(ElementCentre(view, c.button));
+        EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, c.beacon, before, 15s), 0);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].title, kPageDialogTitle);
+        EXPECT_EQ(dialogs.Shown()[0].texts, std::vector<wxString>{c.message});
+        EXPECT_EQ(dialogs.Shown()[0].buttons, c.buttons);
+    }
+}
+
+// The question before a page is left reads in Korean, and its answer decides: staying keeps the
+// page, leaving goes on to where the tab was sent.
+TEST_F(PagePolicyTest, TheQuestionBeforeLeavingAPageReadsInKoreanAndDecides)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::wstring page = kHostile + L"leave/";
+    const std::wstring news = GetEditionRoot(SiteEdition::Korean) + L"news/";
+    CORVANTEView& view = ViewOnPage(page);
+    for (const wxString answer : {L"머무르기", L"나가기"}) {
+        SCOPED_TRACE(answer.utf8_string());
+        Click(ElementCentre(view, "text"));  // an untouched page is let go without a question
+        PageDialogAnswerer dialogs(answer);
+        const int before = StandInSite::RequestCount();
+        view.Navigate2(news);
+        ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }, 15s));
+        EXPECT_EQ(dialogs.Shown()[0].title, kPageDialogTitle);
+        EXPECT_EQ(dialogs.Shown()[0].texts, (std::vector<wxString>{L"이 페이지에서 나가시겠습니까?",
+                                                                   L"입력한 내용이 저장되지 않을 수 있습니다."}));
+        EXPECT_EQ(dialogs.Shown()[0].buttons, (std::vector<wxString>{L"머무르기", L"나가기"}));
+        if (answer == L"나가기") {
+            EXPECT_TRUE(WaitForPage(view, news));
+        } else {
+            // The page answers only once the question is answered, and is then still there.
+            wxString where;
+            EXPECT_TRUE(view.GetBrowser()->RunScript("location.pathname", &where));
+            EXPECT_EQ(where, "/ko/hostile/leave/");
+            EXPECT_FALSE(StandInSite::WasRequested("/ko/news/", before));
+        }
+    }
 }
 
 }  // namespace

@@ -160,6 +160,52 @@ TEST(DownloadFileName, ProposalKeepsOnlyASafeLastComponent)
     EXPECT_EQ(cut, korean.substr(0, 255));
 }
 
+std::string Repeated(const std::string& piece, int times)
+{
+    std::string whole;
+    for (int i = 0; i < times; ++i)
+        whole += piece;
+    return whole;
+}
+
+const std::string kHan = "\xED\x95\x9C";  // 한: three bytes of UTF-8
+
+// A name longer than the file system allows loses the end of its stem, not its extension, and
+// is cut between whole characters.
+TEST(DownloadFileName, ALongNameIsShortenedInItsStem)
+{
+    const std::string x300 = std::string(300, 'x');
+    const struct {
+        const char* name;
+        std::string given;
+        std::size_t longest;
+        std::string shortened;
+    } cases[] = {
+        {"ASCII", std::string(296, 'x') + ".bin", 255, std::string(251, 'x') + ".bin"},
+        {"Korean", Repeated(kHan, 100) + ".bin", 255, Repeated(kHan, 83) + ".bin"},
+        {"a cut inside a character backs off to its start", "x" + Repeated(kHan, 100) + ".bin", 255,
+         "x" + Repeated(kHan, 83) + ".bin"},
+        {"a Korean extension", x300 + "." + kHan + kHan, 255, std::string(248, 'x') + "." + kHan + kHan},
+        {"no extension", x300, 255, std::string(255, 'x')},
+        {"Korean, no extension", Repeated(kHan, 100), 255, Repeated(kHan, 85)},
+        {"only a leading dot", "." + x300, 255, "." + std::string(254, 'x')},
+        {"an extension longer than any", "a." + x300, 255, "a." + std::string(253, 'x')},
+        {"a double extension keeps only its last", x300 + ".tar.gz", 255, std::string(252, 'x') + ".gz"},
+        {"exactly at the limit", std::string(251, 'x') + ".bin", 255, std::string(251, 'x') + ".bin"},
+        {"one byte over", std::string(252, 'x') + ".bin", 255, std::string(251, 'x') + ".bin"},
+        {"a smaller limit", "abcdefghij.txt", 8, "abcd.txt"},
+        {"an extension of half a smaller limit or more", "ab.longext", 8, "ab.longe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shortened = ShortenFileName(c.given, c.longest);
+        EXPECT_EQ(shortened, c.shortened);
+        EXPECT_LE(shortened.size(), c.longest);
+        EXPECT_TRUE(g_utf8_validate(shortened.c_str(), static_cast<gssize>(shortened.size()), nullptr));
+    }
+    EXPECT_EQ(ProposeDownloadFileName(x300 + ".bin"), std::string(251, 'x') + ".bin");
+}
+
 TEST_F(WebContentTest, WebProcessesRunInTheSandbox)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
@@ -352,6 +398,43 @@ wxString Hex(const std::string& bytes)
     for (const char c : bytes)
         text += wxString::Format("%02x", static_cast<unsigned char>(c));
     return text;
+}
+
+// A name too long for the file system, as a server sends it, is saved with its stem shortened
+// and its extension kept; nothing else is left in the folder.
+TEST_F(WebContentTest, ADownloadNamedTooLongIsSavedUnderItsShortenedStem)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOnPage(GetEditionRoot(SiteEdition::Korean) + L"hostile/long-name/");
+    // The page's links send stems of 300 bytes: 300 letters, and 100 Korean characters.
+    const struct {
+        const char* link;
+        std::string saved;
+    } cases[] = {
+        {"ascii", std::string(251, 'x') + ".bin"},
+        {"korean", Repeated(kHan, 83) + ".bin"},
+    };
+    const std::string folder = DownloadFolder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const std::set<std::string> before = FilesIn(folder);
+        FileChooserAnswerer answerer{FileChooserAnswerer::AsProposed()};
+        Click(ElementCentre(view, c.link));
+        ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
+        EXPECT_TRUE(WaitUntil([&] { return Contents(folder + "/" + c.saved) == kSampleBody; }, 10s))
+            << answerer.ProposedName();
+        std::set<std::string> added;
+        for (const std::string& file : FilesIn(folder))
+            if (before.count(file) == 0)
+                added.insert(file);
+        EXPECT_EQ(added, std::set<std::string>{c.saved});
+        for (const std::string& file : added) {
+            EXPECT_LE(file.size(), 255u);
+            EXPECT_EQ(file.substr(file.size() - 4), ".bin");
+            EXPECT_TRUE(g_utf8_validate(file.c_str(), static_cast<gssize>(file.size()), nullptr));
+            std::remove((folder + "/" + file).c_str());
+        }
+    }
 }
 
 // WebKit's network process dies on some suggested names (a folder part, among others): each name

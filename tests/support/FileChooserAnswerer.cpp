@@ -22,6 +22,8 @@ FileChooserAnswerer::FileChooserAnswerer(const wxString& path) : m_path(path)
     m_timer.Start(50);
 }
 
+FileChooserAnswerer::FileChooserAnswerer(AsProposed) : FileChooserAnswerer(wxString()) { m_asProposed = true; }
+
 FileChooserAnswerer::~FileChooserAnswerer() { m_timer.Stop(); }
 
 // The first look records what the chooser proposes and types the answer in; the answer is
@@ -37,7 +39,9 @@ void FileChooserAnswerer::Answer(GtkFileChooser* chooser)
         m_folder = TakeUtf8(folder);
         m_name = TakeUtf8(gtk_file_chooser_get_current_name(chooser));
         SaveScreenshot("file-chooser");
-        if (!m_path.empty()) {
+        if (m_asProposed)
+            m_path = m_folder + "/" + m_name;
+        else if (!m_path.empty()) {
             const wxFileName path(m_path);
             gtk_file_chooser_set_current_folder(chooser, path.GetPath().utf8_str());
             gtk_file_chooser_set_current_name(chooser, path.GetFullName().utf8_str());

@@ -6,11 +6,15 @@
 typedef struct _GtkFileChooser GtkFileChooser;
 
 /// Answers the GTK file choosers that appear while it exists, as a user would: with `path`
-/// (confirming a replacement when GTK asks), or with Cancel when `path` is empty. Keeps what
+/// (confirming a replacement when GTK asks), with Cancel when `path` is empty, or with what
+/// each proposes. Keeps what
 /// the last chooser showed. File choosers run modally, so it polls from a timer.
 class FileChooserAnswerer {
 public:
     explicit FileChooserAnswerer(const wxString& path);
+    /// Answers with the folder and name each chooser proposes.
+    struct AsProposed {};
+    explicit FileChooserAnswerer(AsProposed);
     ~FileChooserAnswerer();
 
     int Answered() const { return m_answered; }
@@ -23,6 +27,7 @@ private:
     void Answer(GtkFileChooser* chooser);
 
     wxString m_path;
+    bool m_asProposed = false;
     wxTimer m_timer;
     GtkFileChooser* m_seen = nullptr;             // the chooser whose proposal was recorded
     GtkFileChooser* m_answeredChooser = nullptr;  // answered, and still on screen
