@@ -1,14 +1,13 @@
 #include "web/PagePolicy.h"
 
 #include "desktop/ExternalBrowser.h"
+#include "desktop/StandardError.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
 #include "resources/ResourceLoader.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -292,10 +291,9 @@ void CPagePolicy::OnResponsiveChanged(bool responsive)
             policy->m_unresponsiveTimer = 0;
             if (webkit_web_view_get_is_web_process_responsive(policy->m_view))
                 return G_SOURCE_REMOVE;
-            std::fprintf(
-                stderr, "ORVANTE: %s: %s\n", webkit_web_view_get_uri(policy->m_view),
-                static_cast<const char*>(
-                    wxString::Format(LoadResourceString(IDS_PAGE_UNRESPONSIVE), kUnresponsiveSeconds).utf8_str()));
+            WriteStandardError(
+                wxString::Format("ORVANTE: %s: %s", wxString::FromUTF8(webkit_web_view_get_uri(policy->m_view)),
+                                 wxString::Format(LoadResourceString(IDS_PAGE_UNRESPONSIVE), kUnresponsiveSeconds)));
             webkit_web_view_terminate_web_process(policy->m_view);
             return G_SOURCE_REMOVE;
         },

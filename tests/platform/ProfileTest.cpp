@@ -4,6 +4,7 @@
 
 #include <wx/init.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -20,7 +21,12 @@ namespace {
 // wx's configuration classes find their paths through an application object.
 class WxBase : public testing::Environment {
 public:
-    void SetUp() override { ASSERT_TRUE(wxInitialize()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(wxInitialize());
+        // What the profile says on standard error is Korean, written in the locale's set.
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
     void TearDown() override { wxUninitialize(); }
 };
 testing::Environment* const kWxBase = testing::AddGlobalTestEnvironment(new WxBase);
