@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "ScratchFiles.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,37 +188,6 @@ TEST_F(EndToEnd, WithTheKoreanDocumentClosedTheFirstEnglishTabFollowsItsOwnKorea
     // The English view is now the first document's: it is sent to the Korean page itself.
     EXPECT_GE(WaitForRequest(KoreanHost(), "/ko/news/", before), 0);
 }
-
-// A scratch folder holding files with awkward names and kinds, for command lines.
-class ScratchFiles {
-public:
-    ScratchFiles()
-    {
-        char name[] = "/tmp/orvante-arguments-XXXXXX";
-        m_folder = mkdtemp(name);
-    }
-    ~ScratchFiles() { std::system(("rm -rf '" + m_folder + "'").c_str()); }
-    std::string File(const std::string& name, mode_t mode = 0644) const
-    {
-        const std::string path = m_folder + "/" + name;
-        std::ofstream(path).flush();
-        chmod(path.c_str(), mode);
-        return path;
-    }
-    std::string Pipe(const std::string& name) const
-    {
-        const std::string path = m_folder + "/" + name;
-        mkfifo(path.c_str(), 0644);
-        return path;
-    }
-    const std::string& Folder() const { return m_folder; }
-
-private:
-    std::string m_folder;
-};
-
-// Root reads every file whatever its mode; without these capabilities it is refused like anyone.
-const std::vector<std::string> kWithoutFileOverride = {"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
 
 // Each command line names something that is no readable document: the Korean message box
 // comes up, and the program ends with status 1 once it is read. The frame's start-up timers
