@@ -331,6 +331,27 @@ TEST_F(EndToEnd, ADamagedProfileGivesDefaultsKeepsTheRestAndTheWindowOnScreen)
     }
 }
 
+// A run opens the window as it would without the values no run writes, and writes back what it
+// used instead of them.
+TEST_F(EndToEnd, OutOfRangeWorkspaceValuesAreNeitherUsedNorWrittenBack)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::string folder = m_home + "/.config/" + kProfileFolder;
+    const std::string profile = folder + "/ORVANTE.conf";
+    std::filesystem::create_directories(folder);
+    std::ofstream(profile) << "[Workspace]\nX=-50000\nY=99999999999\nWidth=900\nHeight=600\nMaximized=-7\n";
+    ASSERT_TRUE(Start());
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F"), 0);
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    EXPECT_LT(ActiveWindowGeometry().width, ScreenGeometry().width - 20);  // not maximised
+    Keys({"alt+f", "x"});
+    EXPECT_EQ(WaitForExit(), 0);
+    const std::string written = Contents(profile);
+    EXPECT_NE(written.find("Maximized=0\n"), std::string::npos) << written;
+    for (const char* value : {"-7", "-50000", "99999999999"})
+        EXPECT_EQ(written.find(value), std::string::npos) << value << " in\n" << written;
+}
+
 std::set<std::string> Names(const std::string& folder)
 {
     std::set<std::string> names;
