@@ -167,6 +167,29 @@ TEST_F(ProfileFile, OnlyAProfileFileWithinTheBoundIsReadAndWritten)
     }
 }
 
+// What the profile says reads in the locale's character set: Hangul under a UTF-8 locale, and
+// a "?" for each syllable that the C locale's ASCII cannot hold.
+TEST_F(ProfileFile, WhatItSaysIsInTheLocalesCharacterSet)
+{
+    mkdir(m_path.c_str(), 0755);
+    const struct {
+        const char* locale;
+        std::string said;  // after the path
+    } cases[] = {
+        {"C.UTF-8", ": 디렉터리입니다; 기본 설정으로 시작하고 이 파일은 그대로 둡니다.\n"},
+        {"C", ": ???????; ?? ???? ???? ? ??? ??? ???.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr);
+        testing::internal::CaptureStderr();
+        const CProfile profile(m_path);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "ORVANTE: " + m_path + c.said);
+    }
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 // Empty and repeated recent files are dropped, an entry that is no number reads as the
 // default, and what could be read is written back as it was, bytes that are no UTF-8 included.
 TEST_F(ProfileFile, UnreadableEntriesGiveWayToDefaultsAndTheRestIsKept)
