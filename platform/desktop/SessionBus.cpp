@@ -5,6 +5,7 @@
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -40,12 +41,11 @@ bool Unescape(const std::string& value, std::string& out)
             out += value[i];
             continue;
         }
-        char* end = nullptr;
         const std::string hex = value.substr(i + 1, 2);
-        const long byte = std::strtol(hex.c_str(), &end, 16);
-        if (hex.size() != 2 || end != hex.c_str() + 2)
+        if (hex.size() != 2 || !std::isxdigit(static_cast<unsigned char>(hex[0])) ||
+            !std::isxdigit(static_cast<unsigned char>(hex[1])))
             return false;
-        out += static_cast<char>(byte);
+        out += static_cast<char>(std::stoi(hex, nullptr, 16));
         i += 2;
     }
     return true;
@@ -82,10 +82,11 @@ wxString WhyEntryUnusable(const std::string& entry)
         return FindResourceString(IDS_BUS_ADDRESS_UNREADABLE);
     std::string path;
     for (const std::string& pair : Split(entry.substr(colon + 1), ',')) {
-        const std::size_t equals = pair.find('=');
-        std::string value;
+        // A transport with no keys at all ("disabled:").
         if (pair.empty() && colon + 1 == entry.size())
             continue;
+        const std::size_t equals = pair.find('=');
+        std::string value;
         if (equals == std::string::npos || equals == 0 || !Unescape(pair.substr(equals + 1), value))
             return FindResourceString(IDS_BUS_ADDRESS_UNREADABLE);
         if (pair.compare(0, equals, "path") == 0)

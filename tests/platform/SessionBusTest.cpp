@@ -67,11 +67,13 @@ TEST_F(BusFolder, OnlyAnAddressThatCannotServeIsUnusable)
         {"empty", "", "D-Bus 주소로 읽을 수 없습니다"},
         {"key without a value", "unix:path", "D-Bus 주소로 읽을 수 없습니다"},
         {"escape cut off", "unix:path=/tmp/bus%2", "D-Bus 주소로 읽을 수 없습니다"},
+        {"escape no hex", "unix:path=/tmp/bus%-1", "D-Bus 주소로 읽을 수 없습니다"},
         {"listening socket", "unix:path=" + m_folder + "/alive,guid=0123456789abcdef", nullptr},
         {"listening socket, escaped", "unix:path=" + m_folder + "/%61live", nullptr},
         {"abstract socket", "unix:abstract=/tmp/dbus-XXXXXXXX", nullptr},
         {"empty abstract socket", "unix:abstract=", nullptr},
         {"tcp", "tcp:host=localhost,port=1", nullptr},
+        {"no bus on purpose", "disabled:", nullptr},
         {"a dead entry before a live one", "unix:path=" + m_folder + "/dead;unix:path=" + m_folder + "/alive", nullptr},
     };
     for (const auto& c : cases) {
