@@ -1,6 +1,8 @@
 // The program's entry point. Help and version are answered before any display is needed; the
 // exit status is 0 when the requested command succeeded and 1 when start-up failed.
 #include "desktop/CommandLineInfo.h"
+#include "desktop/SessionBus.h"
+#include "desktop/StandardError.h"
 #include "res/AppIdentity.h"
 #include "res/CommandLineHelp.h"
 #include "shell/ORVANTEApp.h"
@@ -31,6 +33,7 @@ CCommandLineInfo ParseArguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    UseLocaleCharacterSet();
     // Switches are plain ASCII, so help and version are known before the display is opened.
     const CCommandLineInfo info = ParseArguments(argc, argv);
     if (info.nShellCommand == CCommandLineInfo::ShowHelp) {
@@ -44,6 +47,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Before any library has read the address: GLib and WebKit keep what they find first.
+    CSessionBus::KeepUsableOnly();
     // The desktop groups the program's windows under this name (their WM_CLASS); it must be set
     // before the toolkit opens the display.
     g_set_prgname(CORVANTEApp::kAppId);
@@ -54,7 +59,7 @@ int main(int argc, char** argv)
     // argument that is not valid UTF-8; the arguments are parsed below, with its conversion.
     int toolkitArgc = 1;
     if (!wxEntryStart(toolkitArgc, argv)) {
-        std::fputs("ORVANTE: the display cannot be opened (is DISPLAY set?)\n", stderr);
+        WriteStandardError("ORVANTE: the display cannot be opened (is DISPLAY set?)");
         return 1;
     }
     app->SetCommandLine(ParseArguments(argc, argv));

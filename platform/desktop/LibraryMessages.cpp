@@ -1,11 +1,17 @@
 #include "desktop/LibraryMessages.h"
 
+#include "desktop/StandardError.h"
+
 #include <wx/debug.h>
 #include <wx/log.h>
 
-#include <cstdio>
-
 namespace {
+
+// wx's messages go out as the program's own do, in the locale's character set.
+class CStandardErrorLog : public wxLog {
+protected:
+    void DoLogText(const wxString& msg) override { WriteStandardError(msg); }
+};
 
 void ReportAssertion(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
@@ -13,15 +19,13 @@ void ReportAssertion(const wxString& file, int line, const wxString& func, const
     // 16-bit range wx asks portable code to stay in; wx stores them unchanged after the check.
     if (msg == "invalid itemid value" || msg == "invalid id value")
         return;
-    std::fprintf(stderr, "%s(%d): assertion \"%s\" failed in %s(): %s\n", static_cast<const char*>(file.utf8_str()),
-                 line, static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(func.utf8_str()),
-                 static_cast<const char*>(msg.utf8_str()));
+    WriteStandardError(wxString::Format("%s(%d): assertion \"%s\" failed in %s(): %s", file, line, cond, func, msg));
 }
 
 }  // namespace
 
 void RouteLibraryMessagesToStderr()
 {
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    delete wxLog::SetActiveTarget(new CStandardErrorLog);
     wxSetAssertHandler(ReportAssertion);
 }

@@ -1,6 +1,7 @@
 #include "desktop/Profile.h"
 
 #include "desktop/FileReplacement.h"
+#include "desktop/StandardError.h"
 #include "desktop/SystemError.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,8 +86,10 @@ public:
 
 void Report(const std::string& path, const wxString& reason, int consequence)
 {
-    std::fprintf(stderr, "ORVANTE: %s: %s; %s\n", path.c_str(), static_cast<const char*>(reason.utf8_str()),
-                 static_cast<const char*>(wxString(FindResourceString(consequence)).utf8_str()));
+    gchar* name = g_filename_display_name(path.c_str());
+    WriteStandardError(wxString::Format("ORVANTE: %s: %s; %s", wxString::FromUTF8(name), reason,
+                                        wxString(FindResourceString(consequence))));
+    g_free(name);
 }
 
 bool Contains(const std::vector<wxString>& files, const wxString& file)

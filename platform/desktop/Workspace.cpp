@@ -3,25 +3,54 @@
 #include <wx/config.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
 
 constexpr char kWorkspace[] = "/Workspace/";
+constexpr const char* kPlacementKeys[] = {"X", "Y", "Width", "Height"};
+// Beyond any display, and far from int overflow in the fitting.
+constexpr long kFar = 1000000;
+
+// A flag as wx writes it, 0 or 1; anything else is dropped from `config`.
+bool ReadFlag(wxConfigBase& config, const wxString& key, bool fallback)
+{
+    long value = 0;
+    if (config.Read(key, &value) && (value == 0 || value == 1))
+        return value == 1;
+    config.DeleteEntry(key, false);
+    return fallback;
+}
+
+std::optional<wxRect> ReadPlacement(wxConfigBase& config, const std::vector<CWorkspace::Display>& displays)
+{
+    long values[std::size(kPlacementKeys)] = {};
+    bool numbers = true;
+    for (std::size_t i = 0; i < std::size(kPlacementKeys); ++i)
+        numbers = numbers && config.Read(kWorkspace + wxString(kPlacementKeys[i]), &values[i]) && values[i] >= -kFar &&
+                  values[i] <= kFar;
+    const std::optional<wxRect> placement =
+        numbers ? CWorkspace::FitToDisplays(wxRect(static_cast<int>(values[0]), static_cast<int>(values[1]),
+                                                   static_cast<int>(values[2]), static_cast<int>(values[3])),
+                                            displays)
+                : std::nullopt;
+    if (!placement)
+        for (const char* key : kPlacementKeys)
+            config.DeleteEntry(kWorkspace + wxString(key), false);
+    return placement;
+}
 
 }  // namespace
 
-CWorkspace CWorkspace::Read(const wxConfigBase& config)
+CWorkspace CWorkspace::Read(wxConfigBase& config, const std::vector<Display>& displays)
 {
     const wxString key = kWorkspace;
     CWorkspace workspace;
-    wxRect placement;
-    if (config.Read(key + "X", &placement.x) && config.Read(key + "Y", &placement.y) &&
-        config.Read(key + "Width", &placement.width) && config.Read(key + "Height", &placement.height))
-        workspace.placement = placement;
-    workspace.maximized = config.ReadBool(key + "Maximized", false);
+    workspace.placement = ReadPlacement(config, displays);
+    workspace.maximized = ReadFlag(config, key + "Maximized", false);
     workspace.bars = config.Read(key + "Bars", wxString());
-    workspace.statusBar = config.ReadBool(key + "StatusBar", true);
+    workspace.statusBar = ReadFlag(config, key + "StatusBar", true);
     return workspace;
 }
 
@@ -34,6 +63,9 @@ void CWorkspace::Write(wxConfigBase& config) const
         config.Write(key + "Y", placement->y);
         config.Write(key + "Width", placement->width);
         config.Write(key + "Height", placement->height);
+    } else {
+        for (const char* name : kPlacementKeys)
+            config.DeleteEntry(key + name, false);
     }
     config.Write(key + "Bars", bars);
     config.Write(key + "StatusBar", statusBar);
@@ -41,7 +73,6 @@ void CWorkspace::Write(wxConfigBase& config) const
 
 std::optional<wxRect> CWorkspace::FitToDisplays(wxRect placement, const std::vector<Display>& displays)
 {
-    constexpr int kFar = 1000000;  // beyond any display, and far from int overflow below
     if (placement.width < 200 || placement.height < 150 || placement.width > 100000 || placement.height > 100000 ||
         placement.x < -kFar || placement.x > kFar || placement.y < -kFar || placement.y > kFar)
         return std::nullopt;

@@ -290,18 +290,19 @@ void CMDIFrameWndEx::SaveWorkspace()
     wxConfigBase* config = wxConfigBase::Get();
     if (config == nullptr)
         return;
+    // A maximised or minimised window keeps the placement it is restored to, as stored.
+    const std::optional<wxRect> stored = CWorkspace::Read(*config, Displays()).placement;
     CWorkspace workspace;
     workspace.maximized = IsMaximized();
+    workspace.placement = stored;
     if (!workspace.maximized && !IsIconized()) {
         workspace.placement = GetRect();
         // Where the position is unknown, the stored one stays for the next run that knows it;
         // without one, the window is where a first run opens it.
-        if (!KnowsWindowPositions()) {
-            const std::optional<wxRect> stored = CWorkspace::Read(*config).placement;
+        if (!KnowsWindowPositions())
             workspace.placement->SetPosition(
                 stored ? stored->GetPosition()
                        : CWorkspace::Centred(GetSize(), wxDisplay(0u).GetClientArea()).GetPosition());
-        }
     }
     workspace.bars = m_bands.SavePerspective();
     workspace.statusBar = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
@@ -314,10 +315,9 @@ void CMDIFrameWndEx::LoadWorkspace()
     wxConfigBase* config = wxConfigBase::Get();
     if (config == nullptr)
         return;
-    const CWorkspace workspace = CWorkspace::Read(*config);
-    const std::optional<wxRect> placement =
-        workspace.placement ? CWorkspace::FitToDisplays(*workspace.placement, Displays()) : std::nullopt;
-    SetSize(placement ? *placement : CWorkspace::Centred(kDefaultSize, wxDisplay(0u).GetClientArea()));
+    const CWorkspace workspace = CWorkspace::Read(*config, Displays());
+    SetSize(workspace.placement ? *workspace.placement
+                                : CWorkspace::Centred(kDefaultSize, wxDisplay(0u).GetClientArea()));
     if (workspace.maximized)
         Maximize();
 

@@ -2,6 +2,7 @@
 
 #include "desktop/ExternalBrowser.h"
 #include "desktop/ModalWindows.h"
+#include "desktop/StandardError.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
 #include "resources/ResourceLoader.h"
@@ -9,8 +10,6 @@
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -329,8 +328,7 @@ void CPagePolicy::OnAddressChanged()
 
 void CPagePolicy::EndPage(const wxString& why)
 {
-    std::fprintf(stderr, "ORVANTE: %s: %s\n", webkit_web_view_get_uri(m_view),
-                 static_cast<const char*>(why.utf8_str()));
+    WriteStandardError(wxString::Format("ORVANTE: %s: %s", wxString::FromUTF8(webkit_web_view_get_uri(m_view)), why));
     webkit_web_view_terminate_web_process(m_view);
 }
 

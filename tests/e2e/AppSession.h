@@ -65,6 +65,11 @@ protected:
     /// The bytes of the file at `path`; empty when it cannot be read.
     static std::string Contents(const std::string& path);
 
+    /// A wrapper for Start: root reads every file whatever its mode; without these capabilities
+    /// it is refused like anyone.
+    static inline const std::vector<std::string> kWithoutFileOverride = {
+        "setpriv", "--bounding-set=-dac_override,-dac_read_search"};
+
     static std::string KoreanHost();
     static std::string EnglishHost();
 

@@ -1,4 +1,5 @@
 #include "AppSession.h"
+#include "ScratchFiles.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,37 +188,6 @@ TEST_F(EndToEnd, WithTheKoreanDocumentClosedTheFirstEnglishTabFollowsItsOwnKorea
     EXPECT_GE(WaitForRequest(KoreanHost(), "/ko/news/", before), 0);
 }
 
-// A scratch folder holding files with awkward names and kinds, for command lines.
-class ScratchFiles {
-public:
-    ScratchFiles()
-    {
-        char name[] = "/tmp/orvante-arguments-XXXXXX";
-        m_folder = mkdtemp(name);
-    }
-    ~ScratchFiles() { std::system(("rm -rf '" + m_folder + "'").c_str()); }
-    std::string File(const std::string& name, mode_t mode = 0644) const
-    {
-        const std::string path = m_folder + "/" + name;
-        std::ofstream(path).flush();
-        chmod(path.c_str(), mode);
-        return path;
-    }
-    std::string Pipe(const std::string& name) const
-    {
-        const std::string path = m_folder + "/" + name;
-        mkfifo(path.c_str(), 0644);
-        return path;
-    }
-    const std::string& Folder() const { return m_folder; }
-
-private:
-    std::string m_folder;
-};
-
-// Root reads every file whatever its mode; without these capabilities it is refused like anyone.
-const std::vector<std::string> kWithoutFileOverride = {"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
-
 // Each command line names something that is no readable document: the Korean message box
 // comes up, and the program ends with status 1 once it is read. The frame's start-up timers
 // run while the box is up, as they would under any modal box, and may open the start pages.
@@ -358,6 +328,27 @@ TEST_F(EndToEnd, ADamagedProfileGivesDefaultsKeepsTheRestAndTheWindowOnScreen)
         }
         std::remove(profile.c_str());
     }
+}
+
+// A run opens the window as it would without the values no run writes, and writes back what it
+// used instead of them.
+TEST_F(EndToEnd, OutOfRangeWorkspaceValuesAreNeitherUsedNorWrittenBack)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::string folder = m_home + "/.config/" + kProfileFolder;
+    const std::string profile = folder + "/ORVANTE.conf";
+    std::filesystem::create_directories(folder);
+    std::ofstream(profile) << "[Workspace]\nX=-50000\nY=99999999999\nWidth=900\nHeight=600\nMaximized=-7\n";
+    ASSERT_TRUE(Start());
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F"), 0);
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    EXPECT_LT(ActiveWindowGeometry().width, ScreenGeometry().width - 20);  // not maximised
+    Keys({"alt+f", "x"});
+    EXPECT_EQ(WaitForExit(), 0);
+    const std::string written = Contents(profile);
+    EXPECT_NE(written.find("Maximized=0\n"), std::string::npos) << written;
+    for (const char* value : {"-7", "-50000", "99999999999"})
+        EXPECT_EQ(written.find(value), std::string::npos) << value << " in\n" << written;
 }
 
 std::set<std::string> Names(const std::string& folder)

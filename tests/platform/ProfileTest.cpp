@@ -4,6 +4,7 @@
 
 #include <wx/init.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -20,7 +21,12 @@ namespace {
 // wx's configuration classes find their paths through an application object.
 class WxBase : public testing::Environment {
 public:
-    void SetUp() override { ASSERT_TRUE(wxInitialize()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(wxInitialize());
+        // What the profile says on standard error is Korean, written in the locale's set.
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
     void TearDown() override { wxUninitialize(); }
 };
 testing::Environment* const kWxBase = testing::AddGlobalTestEnvironment(new WxBase);
@@ -159,6 +165,29 @@ TEST_F(ProfileFile, OnlyAProfileFileWithinTheBoundIsReadAndWritten)
         }
         std::system(("rm -rf '" + m_path + "'").c_str());
     }
+}
+
+// What the profile says reads in the locale's character set: Hangul under a UTF-8 locale, and
+// a "?" for each syllable that the C locale's ASCII cannot hold.
+TEST_F(ProfileFile, WhatItSaysIsInTheLocalesCharacterSet)
+{
+    mkdir(m_path.c_str(), 0755);
+    const struct {
+        const char* locale;
+        std::string said;  // after the path
+    } cases[] = {
+        {"C.UTF-8", ": 디렉터리입니다; 기본 설정으로 시작하고 이 파일은 그대로 둡니다.\n"},
+        {"C", ": ???????; ?? ???? ???? ? ??? ??? ???.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr);
+        testing::internal::CaptureStderr();
+        const CProfile profile(m_path);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "ORVANTE: " + m_path + c.said);
+    }
+    std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 // Empty and repeated recent files are dropped, an entry that is no number reads as the

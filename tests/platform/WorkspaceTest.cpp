@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(Workspace, IsWrittenAndReadBackAndUnreadableEntriesGiveWayToDefaults)
     written.bars = "layout2|name=toolbar;|";
     written.statusBar = false;
     written.Write(config);
-    const CWorkspace read = CWorkspace::Read(config);
+    const CWorkspace read = CWorkspace::Read(config, kDisplays);
     ASSERT_TRUE(read.placement.has_value());
     EXPECT_EQ(*read.placement, *written.placement);
     EXPECT_TRUE(read.maximized);
@@ -73,12 +74,92 @@ TEST(Workspace, IsWrittenAndReadBackAndUnreadableEntriesGiveWayToDefaults)
     EXPECT_FALSE(read.statusBar);
 
     wxStringInputStream damaged("[Workspace]\nX=10\nY=banana\nWidth=900\nHeight=600\nMaximized=?\n");
-    const wxFileConfig broken(damaged);
-    const CWorkspace defaults = CWorkspace::Read(broken);
+    wxFileConfig broken(damaged);
+    const CWorkspace defaults = CWorkspace::Read(broken, kDisplays);
     EXPECT_FALSE(defaults.placement.has_value());
     EXPECT_FALSE(defaults.maximized);
     EXPECT_TRUE(defaults.statusBar);
 }
+
+// The profile after a run that read `text` and wrote back what it read.
+std::string WrittenBack(const std::string& text, CWorkspace& read)
+{
+    wxStringInputStream in(wxString::FromUTF8(text));
+    wxFileConfig config(in);
+    read = CWorkspace::Read(config, kDisplays);
+    read.Write(config);
+    wxStringOutputStream written;
+    config.Save(written);
+    return written.GetString().utf8_string();
+}
+
+struct ReadCase {
+    const char* name;
+    std::string entries;  // of [Workspace], after a placement on the first display
+    std::optional<wxRect> placement;
+    bool maximized;
+    bool statusBar;
+    std::vector<std::string> absent;  // values that are not written back
+};
+
+const wxRect kSaved(100, 80, 900, 600);
+const std::string kSavedEntries = "X=100\nY=80\nWidth=900\nHeight=600\n";
+
+class ReadChecked : public testing::TestWithParam<ReadCase> {};
+
+// Each value read is one a run could have written, or it counts as absent and is never written
+// back: the next run starts from what this one really used.
+TEST_P(ReadChecked, ValuesOutOfRangeCountAsAbsentAndAreNeverWrittenBack)
+{
+    const ReadCase& c = GetParam();
+    CWorkspace read;
+    const std::string written = WrittenBack("[Workspace]\n" + c.entries, read);
+    ASSERT_EQ(read.placement.has_value(), c.placement.has_value()) << written;
+    if (read.placement) {
+        EXPECT_EQ(Text(*read.placement), Text(*c.placement));
+    }
+    EXPECT_EQ(read.maximized, c.maximized);
+    EXPECT_EQ(read.statusBar, c.statusBar);
+    for (const std::string& value : c.absent)
+        EXPECT_EQ(written.find(value), std::string::npos) << value << " in\n" << written;
+    EXPECT_NE(written.find(c.maximized ? "Maximized=1" : "Maximized=0"), std::string::npos) << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ReadChecked,
+    testing::Values(
+        ReadCase{"AsWritten", kSavedEntries + "Maximized=1\nStatusBar=0\n", kSaved, true, false, {}},
+        ReadCase{"NegativeMaximizedIsNotMaximised", kSavedEntries + "Maximized=-7\n", kSaved, false, true, {"-7"}},
+        ReadCase{"MaximizedTwoIsNotMaximised", kSavedEntries + "Maximized=2\n", kSaved, false, true, {"=2"}},
+        ReadCase{"WordForMaximizedIsNotMaximised", kSavedEntries + "Maximized=yes\n", kSaved, false, true, {"yes"}},
+        ReadCase{"StatusBarOutOfRangeShows", kSavedEntries + "StatusBar=-1\n", kSaved, false, true, {"=-1"}},
+        ReadCase{"HugePosition",
+                 "X=99999999999\nY=80\nWidth=900\nHeight=600\n",
+                 std::nullopt,
+                 false,
+                 true,
+                 {"99999999999", "Y=80", "Width=900"}},
+        ReadCase{"FarOffScreenToTheLeft",
+                 "X=-50000\nY=80\nWidth=900\nHeight=600\n",
+                 std::nullopt,
+                 false,
+                 true,
+                 {"-50000", "Width=900"}},
+        ReadCase{"PositionNoNumber",
+                 "X=100\nY=top\nWidth=900\nHeight=600\n",
+                 std::nullopt,
+                 false,
+                 true,
+                 {"top", "X=100", "Height=600"}},
+        ReadCase{"NegativeSize", "X=100\nY=80\nWidth=-900\nHeight=600\n", std::nullopt, false, true, {"-900", "X=100"}},
+        ReadCase{"HalfAPlacement", "X=100\nY=80\n", std::nullopt, false, true, {"X=100", "Y=80"}},
+        ReadCase{"HangingOverTheBottomReadAsFitted",
+                 "X=100\nY=800\nWidth=900\nHeight=600\n",
+                 wxRect(100, 424, 900, 600),
+                 false,
+                 true,
+                 {}}),
+    [](const testing::TestParamInfo<ReadCase>& param) { return std::string(param.param.name); });
 
 TEST(Workspace, AFirstWindowIsCentredAndMadeToFit)
 {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <wx/string.h>
+
+/// The session bus that DBUS_SESSION_BUS_ADDRESS names, checked before GLib, GTK or WebKit read
+/// it. WebKit's sandbox binds the folder of a unix socket path into each web process and ends the
+/// program when that folder is gone; GLib, given no bus at all, starts one with dbus-launch, which
+/// waits three seconds and ends that bus again where it cannot record it in the home folder.
+class CSessionBus {
+public:
+    /// Why `address` names no usable bus; empty when it does, or when its transport cannot be
+    /// checked cheaply (an abstract socket, TCP, anything but a unix socket path), which is kept.
+    static wxString WhyUnusable(const char* address);
+
+    /// Drops an unusable address from the environment, saying so once on standard error, and
+    /// leaves the program without a session bus, rather than starting one, where no usable address
+    /// is left and none is found in the runtime folder either.
+    static void KeepUsableOnly();
+};

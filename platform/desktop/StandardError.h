@@ -1,0 +1,12 @@
+#pragma once
+
+#include <wx/string.h>
+
+/// Takes the character set of the user's locale, which the toolkit leaves at the C library's
+/// "C", so that what the program and its libraries write on standard error reads in the set the
+/// user's terminal expects. Call first thing in main, before anything is written.
+void UseLocaleCharacterSet();
+
+/// Writes `line` and a line break on standard error in the locale's character set; each character
+/// the set cannot hold reads as "?".
+void WriteStandardError(const wxString& line);
