@@ -116,6 +116,23 @@ wxString CSessionBus::WhyUnusable(const char* address)
     return reason;
 }
 
+namespace {
+
+// dbus-launch, which GLib runs when it finds no bus, records the bus it starts under
+// ~/.dbus/session-bus and, where it cannot, waits three seconds and ends that bus again.
+bool LaunchedBusCanBeRecorded()
+{
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0')
+        return false;
+    for (const std::string& folder : {std::string(home) + "/.dbus/session-bus", std::string(home) + "/.dbus"})
+        if (access(folder.c_str(), F_OK) == 0)
+            return access(folder.c_str(), W_OK | X_OK) == 0;
+    return access(home, W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
 void CSessionBus::KeepUsableOnly()
 {
     if (const char* address = std::getenv(kVariable)) {
@@ -128,7 +145,7 @@ void CSessionBus::KeepUsableOnly()
     // GLib looks in the runtime folder next, and starts a bus of its own only after that.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const bool runtimeBus = runtime != nullptr && *runtime != '\0' && ConnectError(std::string(runtime) + "/bus") == 0;
-    if (runtimeBus)
+    if (runtimeBus || LaunchedBusCanBeRecorded())
         unsetenv(kVariable);
     else
         setenv(kVariable, kNoBus, 1);

@@ -12,8 +12,8 @@ public:
     /// checked cheaply (an abstract socket, TCP, anything but a unix socket path), which is kept.
     static wxString WhyUnusable(const char* address);
 
-    /// Drops an unusable address from the environment, saying so once on standard error, and
-    /// leaves the program without a session bus, rather than starting one, where no usable address
-    /// is left and none is found in the runtime folder either.
+    /// Drops an unusable address from the environment, saying so once on standard error. Where no
+    /// usable address is left and none is found in the runtime folder either, GLib starts a bus of
+    /// its own as usual, unless the home folder cannot record it: then the program goes without.
     static void KeepUsableOnly();
 };

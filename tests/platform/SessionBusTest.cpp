@@ -89,23 +89,32 @@ TEST_F(BusFolder, OnlyAnAddressThatCannotServeIsUnusable)
 
 // What the environment holds for the program's libraries once the check has run, and what was
 // said about it.
-TEST_F(BusFolder, AnUnusableAddressIsDroppedWithOneLineAndNoBusIsStartedInItsPlace)
+TEST_F(BusFolder, AnUnusableAddressIsDroppedWithOneLineAndNoBusIsStartedWhereItCannotLast)
 {
     const std::string dead = "unix:path=" + m_folder + "/dead";
     const std::string alive = "unix:path=" + m_folder + "/alive";
+    const std::string home = m_folder + "/home";
+    const std::string gone = m_folder + "/no-such-home";
     const struct {
         const char* name;
         std::optional<std::string> address;
         std::string runtime;              // XDG_RUNTIME_DIR
+        std::string home;                 // HOME
         std::optional<std::string> kept;  // the address afterwards; none: unset
         bool said;
     } cases[] = {
-        {"usable address kept", alive, m_folder, alive, false},
-        {"unusable address, no bus in the runtime folder", dead, m_folder, std::string("disabled:"), true},
-        {"unusable address, a bus in the runtime folder", dead, m_folder + "/runtime", std::nullopt, true},
-        {"no address, no bus in the runtime folder", std::nullopt, m_folder, std::string("disabled:"), false},
-        {"no address, a bus in the runtime folder", std::nullopt, m_folder + "/runtime", std::nullopt, false},
+        {"usable address kept", alive, m_folder, gone, alive, false},
+        {"unusable address, no bus in the runtime folder", dead, m_folder, home, std::nullopt, true},
+        {"unusable address, no bus anywhere, no home to record one", dead, m_folder, gone, std::string("disabled:"),
+         true},
+        {"unusable address, a bus in the runtime folder", dead, m_folder + "/runtime", gone, std::nullopt, true},
+        {"no address, no bus in the runtime folder", std::nullopt, m_folder, home, std::nullopt, false},
+        {"no address, no bus anywhere, no home to record one", std::nullopt, m_folder, gone, std::string("disabled:"),
+         false},
+        {"no address, a bus in the runtime folder", std::nullopt, m_folder + "/runtime", gone, std::nullopt, false},
     };
+    std::system(("mkdir '" + home + "'").c_str());
+    const std::string ownHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
     std::system(("mkdir '" + m_folder + "/runtime'").c_str());
     const int runtimeBus = Bind(m_folder + "/runtime/bus");
     listen(runtimeBus, 4);
@@ -116,6 +125,7 @@ TEST_F(BusFolder, AnUnusableAddressIsDroppedWithOneLineAndNoBusIsStartedInItsPla
         else
             unsetenv("DBUS_SESSION_BUS_ADDRESS");
         setenv("XDG_RUNTIME_DIR", c.runtime.c_str(), 1);
+        setenv("HOME", c.home.c_str(), 1);
         testing::internal::CaptureStderr();
         CSessionBus::KeepUsableOnly();
         const std::string said = testing::internal::GetCapturedStderr();
@@ -132,6 +142,7 @@ TEST_F(BusFolder, AnUnusableAddressIsDroppedWithOneLineAndNoBusIsStartedInItsPla
         }
     }
     close(runtimeBus);
+    setenv("HOME", ownHome.c_str(), 1);
 }
 
 }  // namespace
