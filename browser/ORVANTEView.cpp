@@ -40,6 +40,12 @@ SiteEdition CORVANTEView::GetEdition() const
     return m_bKoreanEdition != 0 ? SiteEdition::Korean : SiteEdition::English;
 }
 
+void CORVANTEView::OnLeaveRefused()
+{
+    if (m_pairing != nullptr)
+        m_pairing->OnNavigationRefused(*this);
+}
+
 std::wstring CORVANTEView::GetLocationURL() const { return CHtmlView::GetLocationURL().ToStdWstring(); }
 
 void CORVANTEView::Navigate2(const std::wstring& url) { CHtmlView::Navigate2(url); }

@@ -76,6 +76,12 @@ void CEditionPairing::OnDocumentComplete(const IPairedView& view)
         m_lanes[lane].OnDocumentComplete(m_host.Now());
 }
 
+void CEditionPairing::OnNavigationRefused(const IPairedView& view)
+{
+    if (const int lane = LaneOf(view); lane >= 0)
+        m_lanes[lane].Reset();
+}
+
 void CEditionPairing::OnWake()
 {
     for (std::size_t i = 0; i < 2; ++i)

@@ -64,6 +64,7 @@ def pages(ko, en):
         "/en/game/": ("en", "Orvante Game", common_links(e, "en") +
                       f'<a id="only" href="{e}us-only/">US only</a>'
                       f'<a id="search" href="{e}search/?back={e}game/">Search</a>'
+                      f'<a id="unsaved" href="{e}unsaved/">Write</a>'
                       '<p id="text">Welcome to Orvante.</p>'),
         "/ko/news/": ("ko", "오르반테 소식", f'<a id="back" href="{k}game/">게임</a><p>새 소식</p>'),
         "/en/news/": ("en", "Orvante News", f'<a id="back" href="{e}game/">Game</a><p>Latest news</p>'),
@@ -88,6 +89,8 @@ def pages(ko, en):
         "/en/pushchain/": ("en", "Push chain", PUSH_CHAIN),
         "/ko/storm/": ("ko", "폭풍", STORM),
         "/en/storm/": ("en", "Storm", STORM),
+        "/en/unsaved/": ("en", "Write", UNSAVED_WRITE),
+        "/ko/unsaved/": ("ko", "글쓰기", UNSAVED_MOVE_ON),
         "/ko/hash-loop/": ("ko", "조각 반복", HASH_LOOP),
         "/en/hash-loop/": ("en", "Fragment loop", HASH_LOOP),
         "/ko/push-loop/": ("ko", "푸시 반복", PUSH_LOOP),
@@ -222,6 +225,26 @@ def offsite_links(k):
 OTHER_PAGE = """<p>다른 사이트</p><script>
 const carried = location.search.slice(1) || location.hash.slice(1);
 addEventListener('load', () => setTimeout(() => location.href = new URL(carried).origin + '/ko/news/', 100));
+</script>"""
+
+
+# A post being written: once something is typed the page asks before it is left, tells the
+# server so (/flag?set=typed), and reports what it holds every 300 ms. Its Korean counterpart
+# moves on by itself to the news page once the server has been told, a second after its load at
+# the earliest, so that the move is no answer to its arriving.
+UNSAVED_WRITE = """<textarea id="post" style="width:95%;height:70vh"></textarea><script>
+const post = document.getElementById('post');
+post.addEventListener('input', () => fetch('/flag?set=typed'), {once: true});
+addEventListener('beforeunload', event => { if (post.value) { event.preventDefault(); event.returnValue = ''; } });
+setInterval(() => { if (post.value) fetch('/beacon?holds=' + encodeURIComponent(post.value)); }, 300);
+</script>"""
+
+UNSAVED_MOVE_ON = """<p>글쓰기</p><script>
+addEventListener('load', () => setTimeout(() => {
+  const poll = setInterval(() => fetch('/flag?get=typed').then(r => r.text()).then(answer => {
+    if (answer === 'set') { clearInterval(poll); location.href = '/ko/news/'; }
+  }), 200);
+}, 1000));
 </script>"""
 
 
@@ -377,6 +400,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.cut_off_download()
         if path == "/download/slow.bin":
             return self.slow_download()
+        if path == "/flag":
+            # One set of named flags for the whole site, which its pages set and ask about.
+            query = urllib.parse.parse_qs(_query)
+            with self.server.log_lock:
+                if "set" in query:
+                    self.server.flags.add(query["set"][0])
+                answer = b"set" if query.get("get", [""])[0] in self.server.flags else b"unset"
+            return self.send(200, answer, "text/plain")
         if path == "/q":
             return self.send(200, PAGE.format(lang="ko", title="다른 사이트", body=OTHER_PAGE).encode())
         if path in ("/ko/broken/", "/en/broken/", "/broken"):
@@ -470,11 +501,11 @@ def main():
     log = open(args.log, "a", encoding="utf-8")
     log_lock = threading.Lock()
     site_pages = pages(args.korean_host, args.english_host)
-    servers = []
+    servers, flags = [], set()
     for port in (args.port, args.plain_port):
         one = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
         one.daemon_threads = True
-        one.pages, one.log, one.log_lock, one.seen = site_pages, log, log_lock, set()
+        one.pages, one.log, one.log_lock, one.seen, one.flags = site_pages, log, log_lock, set(), flags
         servers.append(one)
     server, plain = servers
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

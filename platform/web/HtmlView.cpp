@@ -96,6 +96,8 @@ CHtmlView::~CHtmlView()
             g_signal_handlers_disconnect_by_data(m_pBrowserApp->GetNativeBackend(), sink);
         if (m_historyWatch != nullptr)
             m_historyWatch->Forget();
+        if (CPagePolicy* policy = CPagePolicy::Of(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend())))
+            policy->OnStayedTell(nullptr);
     }
 }
 
@@ -143,6 +145,7 @@ void CHtmlView::ConnectNativeSignals()
     g_signal_handlers_disconnect_matched(native, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
     CPagePolicy::Attach(native);
+    CPagePolicy::Of(native)->OnStayedTell([this] { OnLeaveRefused(); });
     ShowKoreanErrorPages(native);
     ShowKoreanContextMenus(native);
     g_signal_connect(native, "draw", G_CALLBACK(RedrawPartialDrawsWhole), nullptr);
@@ -185,6 +188,8 @@ void CHtmlView::OnChangeFilename()
 void CHtmlView::OnNavigateComplete2(const wxString&) {}
 
 void CHtmlView::OnDocumentComplete(const wxString&) {}
+
+void CHtmlView::OnLeaveRefused() {}
 
 // Asked while the commit is reported: the policy forgets the previous page's inputs once the
 // commit has gone past it, and wx's handler, connected when the view was made, runs first.

@@ -26,6 +26,9 @@ public:
     virtual void OnNavigateComplete2(const wxString& url);
     /// Called when the page has loaded, and after a navigation within the page; does nothing here.
     virtual void OnDocumentComplete(const wxString& url);
+    /// Called when the user chose to stay on a page that asked before it was left, so that the
+    /// navigation asked for does not happen; does nothing here.
+    virtual void OnLeaveRefused();
 
     /// Starts navigating to `url` (no flags, target frame, headers or post data); returns at once.
     /// Asked again before the view's first page has committed, it goes there once that has.

@@ -57,19 +57,37 @@ void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data)
         PolicyOf(data).OnCommitted();
 }
 
+// The question before a page is left guards what the user put into the page, so it is asked
+// whenever the page has had an input of the user's, as browsers do, and left unasked (the page
+// let go) when it has had none. While another dialog is open it cannot be asked, and the page stays.
+gboolean AskBeforeLeaving(WebKitWebView* view, WebKitScriptDialog* dialog, CPagePolicy& policy)
+{
+    if (!policy.HadInput()) {
+        webkit_script_dialog_confirm_set_confirmed(dialog, TRUE);
+    } else if (IsModalWindowShown()) {
+        webkit_script_dialog_confirm_set_confirmed(dialog, FALSE);
+        policy.OnStayed();
+    } else {
+        ShowScriptDialog(view, dialog);
+    }
+    return TRUE;
+}
+
 // A page's alert, confirm or prompt, in the program's own dialog: the first a page shows is
 // shown; later ones need an input of the user's since, so that a page cannot keep the tab
 // behind one box after another, and none opens over another dialog. Refused, a question is
-// answered "no", and a page that is being left is let go.
+// answered "no".
 gboolean OnScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog, gpointer data)
 {
+    const WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialog);
+    if (type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM)
+        return AskBeforeLeaving(view, dialog, PolicyOf(data));
     if (!IsModalWindowShown() && PolicyOf(data).AllowScriptDialog()) {
         ShowScriptDialog(view, dialog);
         return TRUE;
     }
-    const WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialog);
-    if (type == WEBKIT_SCRIPT_DIALOG_CONFIRM || type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM)
-        webkit_script_dialog_confirm_set_confirmed(dialog, type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM);
+    if (type == WEBKIT_SCRIPT_DIALOG_CONFIRM)
+        webkit_script_dialog_confirm_set_confirmed(dialog, FALSE);
     return TRUE;
 }
 
@@ -324,6 +342,12 @@ void CPagePolicy::OnAddressChanged()
         m_endedForMoving = true;
         EndPage(wxString::Format(LoadResourceString(IDS_PAGE_MOVES_TOO_OFTEN), kMovesPerSecond));
     }
+}
+
+void CPagePolicy::OnStayed()
+{
+    if (m_stayed)
+        m_stayed();
 }
 
 void CPagePolicy::EndPage(const wxString& why)

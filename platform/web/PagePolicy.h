@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -49,8 +50,14 @@ public:
     void OnCannotShow(const std::string& uri);
     void OnPrint(WebKitPrintOperation* operation);
     bool AllowScriptDialog();
+    /// Whether the user has given the page shown any input: only then can it hold what the user put in.
+    bool HadInput() const { return m_gestures.HadInput(); }
     void OnResponsiveChanged(bool responsive);
     void OnAddressChanged();
+
+    /// Tells `listener` whenever the user chooses to stay on a page that asked before it was left.
+    void OnStayedTell(std::function<void()> listener) { m_stayed = std::move(listener); }
+    void OnStayed();
 
     /// Whether the page was ended for changing its address without end; where it was is no
     /// place to go back to.
@@ -74,4 +81,5 @@ private:
     CUserGestures::Clock::time_point m_movesSince;  // the second in which address changes are counted
     unsigned m_moves = 0;
     bool m_endedForMoving = false;
+    std::function<void()> m_stayed;
 };

@@ -2,6 +2,7 @@
 
 #include "res/Resource.h"
 #include "resources/ResourceLoader.h"
+#include "web/PagePolicy.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/uri.h>
@@ -57,6 +58,10 @@ void Answer(Question& question, bool accepted)
     case WEBKIT_SCRIPT_DIALOG_CONFIRM:
     case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM:
         webkit_script_dialog_confirm_set_confirmed(question.dialog, accepted);  // to leave, for the latter
+        if (CPagePolicy* policy = CPagePolicy::Of(question.view);
+            policy != nullptr && !accepted &&
+            webkit_script_dialog_get_dialog_type(question.dialog) == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM)
+            policy->OnStayed();
         break;
     case WEBKIT_SCRIPT_DIALOG_PROMPT:
         if (accepted)

@@ -22,6 +22,8 @@ public:
     bool Take(Use use, Clock::time_point now);
     /// Whether an input is recent enough to allow anything.
     bool IsActive(Clock::time_point now) const;
+    /// Whether there has been any input at all.
+    bool HadInput() const { return m_any; }
 
 private:
     Clock::time_point m_lastInput{};

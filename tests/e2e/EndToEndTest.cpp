@@ -832,6 +832,42 @@ TEST_F(EndToEnd, PagesThatKeepMovingDoNotDriveTheTabsRound)
     }
 }
 
+// The user writes a post in the English tab, whose page asks before it is left, and the Korean
+// page moves on by itself. The English tab asks the user in Korean first; staying keeps it on its
+// page with what was typed. The pairing goes on from there: the Korean tab's next move asks
+// again, and leaving this time goes.
+TEST_F(EndToEnd, AMirroredMoveAsksBeforeLeavingAPageBeingWrittenAndStayingKeepsIt)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    ASSERT_NO_FATAL_FAILURE(StartAndArm());
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    const std::size_t from = Requests().size();
+    FocusPage();
+    FollowLink(7);  // English "Write"
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Funsaved%2F", from), 0);
+    ASSERT_GE(WaitForRequest(KoreanHost(), "/beacon?loaded=%2Fko%2Funsaved%2F", from), 0);
+    FocusPage();  // into the post
+    Keys({"h", "i"});
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?holds=hi", from), 0);
+
+    ASSERT_GE(WaitForRequest(KoreanHost(), "/ko/news/", from), 0);
+    const std::string question = EnglishHost() + " 페이지 메시지";
+    ASSERT_TRUE(WaitForActiveWindowTitle(question)) << ActiveWindowTitle();
+    Keys({"Escape"});  // 머무르기
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    const std::size_t stayed = Requests().size();
+    EXPECT_GE(WaitForRequest(EnglishHost(), "/beacon?holds=hi", stayed), 0);
+    EXPECT_EQ(CountRequests("/en/news/", from), 0);
+
+    ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
+    FocusPage();
+    FollowLink(1);  // Korean news page's "게임"
+    ASSERT_GE(WaitForRequest(KoreanHost(), "/ko/game/", stayed), 0);
+    ASSERT_TRUE(WaitForActiveWindowTitle(question)) << ActiveWindowTitle();
+    Keys({"Return"});  // 나가기
+    EXPECT_GE(WaitForRequest(EnglishHost(), "/en/game/", stayed), 0);
+}
+
 TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)
 {
     SKIP_WITHOUT_STAND_IN_SITE();

@@ -355,6 +355,23 @@ TEST_F(StartedPairing, WhereTheUserTakesATabAMoveWaitingToGoThereIsDropped)
     EXPECT_EQ(english->navigations, std::vector<std::wstring>{kEnglishPage + L"?1"});
 }
 
+// The user stayed on the English page rather than leave it for the mirrored one: the English tab
+// waits for nothing, so the Korean tab's next move goes at once, and the English tab's own moves
+// are its own.
+TEST_F(StartedPairing, AfterTheUserStaysOnAPageNothingIsAwaitedFromIt)
+{
+    Complete(pairing, *korean, kKoreanPage + L"?1", Mover::Page);
+    Complete(pairing, *korean, kKoreanPage + L"?2", Mover::Page);  // waits for ?1
+    pairing.OnNavigationRefused(*english);
+    EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
+    host.Advance(pairing, 20s);
+    EXPECT_EQ(english->navigations, std::vector<std::wstring>{kEnglishPage + L"?1"});
+
+    EXPECT_EQ(Complete(pairing, *english, kEnglishPage + L"?mine", Mover::Page), MirrorOutcome::Mirrored);
+    EXPECT_EQ(Complete(pairing, *korean, kKoreanPage + L"?3", Mover::User), MirrorOutcome::Mirrored);
+    EXPECT_EQ(english->navigations.back(), kEnglishPage + L"?3");
+}
+
 TEST_F(StartedPairing, NothingIsSentWhereTheTabIsOrIsGoingAlready)
 {
     english->location = GetStartPage(SiteEdition::English);
