@@ -27,6 +27,7 @@ CHistoryWatch::CHistoryWatch(WebKitWebView* view, Listener listener)
       m_history(G_OBJECT(g_object_ref(webkit_web_view_get_back_forward_list(view)))),
       m_listener(std::move(listener))
 {
+    Rebase();
     g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer watch) {
                          static_cast<CHistoryWatch*>(watch)->OnLoadChanged(event);
                      }),
@@ -43,9 +44,7 @@ CHistoryWatch::CHistoryWatch(WebKitWebView* view, Listener listener)
                      this);
     g_signal_connect(m_history, "changed",
                      G_CALLBACK(+[](WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, gpointer watch) {
-                         auto* self = static_cast<CHistoryWatch*>(watch);
-                         self->m_moved = true;
-                         self->Recheck();
+                         static_cast<CHistoryWatch*>(watch)->Recheck();
                      }),
                      this);
 }
@@ -54,6 +53,8 @@ CHistoryWatch::~CHistoryWatch()
 {
     if (m_check != 0)
         g_source_remove(m_check);
+    if (m_entry != nullptr)
+        g_object_unref(m_entry);
     // Held, so that it is still there while the view is taken apart.
     g_signal_handlers_disconnect_by_data(m_history, this);
     g_object_unref(m_history);
@@ -65,9 +66,21 @@ void CHistoryWatch::OnLoadChanged(int event)
         m_loading = true;
     } else if (event == WEBKIT_LOAD_COMMITTED) {
         m_loading = false;
-        m_moved = false;
         m_address = AddressOf(m_view);
+        Rebase();
     }
+}
+
+// The entry the tab stands on now is where the next move is looked for from; it is held, so that
+// no later entry can take its place in memory.
+void CHistoryWatch::Rebase()
+{
+    GObject* entry = G_OBJECT(webkit_back_forward_list_get_current_item(WEBKIT_BACK_FORWARD_LIST(m_history)));
+    if (entry != nullptr)
+        g_object_ref(entry);
+    if (m_entry != nullptr)
+        g_object_unref(m_entry);
+    m_entry = entry;
 }
 
 // The address and the history change apart, in either order; both are looked at once both
@@ -86,18 +99,25 @@ void CHistoryWatch::Recheck()
         this);
 }
 
-// A navigation in the document moves the tab in its history: an entry added (the oldest may
-// make room for it) or a step back or forward, which the list tells. A replaced address leaves
-// the history as it was, and an address asked for (a load requested, Back asked) is not reached
-// until the history moves too.
+// A navigation in the document moves the tab to another entry of its history: one added (the
+// oldest may make room for it) or a step back or forward. A replaced address leaves the tab on its
+// entry, and a frame's navigation gives it an entry under the page's own address, no move of the
+// page's. An address asked for (a load requested, Back asked) is not reached until the entry the
+// tab stands on has that address too.
 void CHistoryWatch::Check()
 {
-    if (m_loading || !m_moved)
+    if (m_loading)
         return;
+    WebKitBackForwardListItem* entry = webkit_back_forward_list_get_current_item(WEBKIT_BACK_FORWARD_LIST(m_history));
+    if (entry == nullptr || G_OBJECT(entry) == m_entry)
+        return;
+    const char* entryAddress = webkit_back_forward_list_item_get_uri(entry);
     const std::string address = AddressOf(m_view);
-    if (address == m_address)
+    if (entryAddress == nullptr || address != entryAddress)
         return;  // the address may follow
-    m_moved = false;
+    Rebase();
+    if (address == m_address)
+        return;
     m_address = address;
     if (m_listener)
         m_listener(wxString::FromUTF8(address));

@@ -27,14 +27,15 @@ private:
     explicit CHistoryWatch(WebKitWebView* view, Listener listener);
 
     void OnLoadChanged(int event);
+    void Rebase();
     void Recheck();
     void Check();
 
     WebKitWebView* m_view;
     struct _GObject* m_history;  // the view's back-forward list
     Listener m_listener;
-    bool m_loading = false;  // from a load's start to its commit
-    bool m_moved = false;    // the history moved since the last commit or navigation told
-    std::string m_address;   // at the last commit or navigation told
-    unsigned m_check = 0;    // the pending check's idle source
+    bool m_loading = false;              // from a load's start to its commit
+    struct _GObject* m_entry = nullptr;  // the history entry at the last commit or navigation told
+    std::string m_address;               // at the last commit or navigation told
+    unsigned m_check = 0;                // the pending check's idle source
 };

@@ -99,4 +99,35 @@ TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsN
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
 }
 
+// A frame's navigation gives the tab a history entry but leaves the page's address: no move of the
+// page's, and a tidied address after it is none either.
+TEST_F(SinglePageTest, ATidiedAddressAfterAFramesNavigationIsNoNavigation)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& korean = ViewOf(NewDocument());
+    CORVANTEView& english = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
+    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
+    korean.Navigate2(GetEditionRoot(SiteEdition::Korean) + L"frames/");
+    ASSERT_TRUE(WaitForPage(korean, GetEditionRoot(SiteEdition::Korean) + L"frames/"));
+    m_pairing->OnMirrorArmDue();
+
+    const int from = StandInSite::RequestCount();
+    for (const char* page : {"search", "only-kr"}) {
+        ASSERT_TRUE(korean.GetBrowser()->RunScript(
+            wxString::Format("document.getElementById('inner').src = '/ko/%s/'; 'ok'", page)));
+        ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, wxString::Format("/beacon?loaded=%%2Fko%%2F%s%%2F", page),
+                                              from),
+                  0);
+    }
+    ASSERT_TRUE(korean.GetBrowser()->RunScript("history.replaceState({}, '', '?tidy=1'); 'ok'"));
+    ASSERT_TRUE(WaitForAddress(korean, GetEditionRoot(SiteEdition::Korean) + L"frames/?tidy=1"));
+
+    // A later move is mirrored after anything told before it.
+    korean.Navigate2(GetEditionRoot(SiteEdition::Korean) + L"news/");
+    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/news/", from), 0);
+    EXPECT_FALSE(StandInSite::WasRequested("/en/frames/?tidy=1", from));
+    EXPECT_FALSE(StandInSite::WasRequested("/en/frames/", from));
+}
+
 }  // namespace
