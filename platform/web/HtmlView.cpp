@@ -246,10 +246,16 @@ void CHtmlView::OnWebProcessGone(int reason)
     if (pending.empty())
         pending = m_pBrowserApp->GetCurrentURL();
     if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !pending.empty() && pending != m_lastUrl &&
-        !(policy != nullptr && policy->WasEndedForMoving()))
+        !(policy != nullptr && policy->WasEndedForMoving())) {
         m_pBrowserApp->LoadURL(pending);
-    else
+    } else if (reason == WEBKIT_WEB_PROCESS_CRASHED && m_pBrowserApp->IsBusy() && !m_lastUrl.empty() &&
+               !std::exchange(m_crashRetried, true)) {
+        // It died on the way from the page shown, as WebKit's does on a server's redirect to a
+        // file of this machine's: the tab goes back to that page, once until a page has loaded.
+        m_pBrowserApp->LoadURL(m_lastUrl);
+    } else {
         ShowCrashNotice();
+    }
 }
 
 void CHtmlView::ShowCrashNotice()
@@ -288,6 +294,7 @@ void CHtmlView::OnLoadError(wxWebViewEvent& event)
 
 void CHtmlView::OnLoaded(wxWebViewEvent& event)
 {
+    m_crashRetried = false;
     OnDocumentComplete(event.GetURL());
     event.Skip();
 }

@@ -74,9 +74,10 @@ private:
 
     bool m_bAddressBar = false;
     FirstLoad m_firstLoad = FirstLoad::NotAsked;
-    wxString m_heldUrl;     // asked for while the first load was pending; the newest only
-    wxString m_lastUrl;     // the last committed address
-    wxString m_crashedUrl;  // the lost page's address, while the crash notice stands in for it
+    wxString m_heldUrl;           // asked for while the first load was pending; the newest only
+    wxString m_lastUrl;           // the last committed address
+    wxString m_crashedUrl;        // the lost page's address, while the crash notice stands in for it
+    bool m_crashRetried = false;  // the tab went back to its page after a crash on the way from it
     CEditingCommandState m_editing;
     void* m_statusSink = nullptr;             // data of the native status-text connection
     void* m_crashSink = nullptr;              // data of the native web-process connection

@@ -369,7 +369,7 @@ TEST_F(PagePolicyTest, ARedirectToAnAddressNoTabShowsLeavesTheTabOnItsPage)
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
     MessageBoxWatcher boxes(wxID_YES);
     for (const wxString to : {"mailto:redirect@example.org", "orvante-test:redirect",
-                              "resource:///org/gtk/libgtk/theme/Adwaita/gtk-contained.css"}) {
+                              "resource:///org/gtk/libgtk/theme/Adwaita/gtk-contained.css", "file:///etc/passwd"}) {
         SCOPED_TRACE(to.utf8_string());
         const int before = StandInSite::RequestCount();
         ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/redirect?to=" +
@@ -378,6 +378,12 @@ TEST_F(PagePolicyTest, ARedirectToAnAddressNoTabShowsLeavesTheTabOnItsPage)
         PumpEvents(1s);
         const wxString now = view.GetBrowser()->GetCurrentURL();
         EXPECT_TRUE(now.StartsWith(GetEditionRoot(SiteEdition::Korean) + L"link/")) << now;
+        // The page itself, not the notice of a stopped page.
+        wxString shown;
+        ASSERT_TRUE(WaitUntil([&] {
+            return view.GetBrowser()->RunScript("document.getElementById('link') ? 'link' : 'none'", &shown) &&
+                   shown == "link";
+        }));
     }
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(launcher.Opened().size(), 0u);
