@@ -410,6 +410,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send(200, answer, "text/plain")
         if path == "/q":
             return self.send(200, PAGE.format(lang="ko", title="다른 사이트", body=OTHER_PAGE).encode())
+        if path in ("/ko/silent/", "/en/silent/"):
+            return self.keep_silent()
         if path in ("/ko/broken/", "/en/broken/", "/broken"):
             return self.drop_connection()
         if path == "/download/named":
@@ -471,6 +473,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.flush()
         self.close_connection = True
         self.connection.shutdown(2)
+
+    def keep_silent(self):
+        """Takes the request and never answers, until the client gives up the connection."""
+        self.record("-")
+        try:
+            self.connection.settimeout(600)
+            self.connection.recv(1)
+        except OSError:
+            pass
+        self.close_connection = True
 
     def slow_download(self):
         """Sends 4 MiB over about eight seconds, for watching a download's progress."""

@@ -16,6 +16,7 @@ int TextOf(LoadFailure failure)
     case LoadFailure::UntrustedCertificate: return IDS_ERROR_CERTIFICATE;
     case LoadFailure::Unreachable: return IDS_ERROR_UNREACHABLE;
     case LoadFailure::ConnectionBroken: return IDS_ERROR_CONNECTION_BROKEN;
+    case LoadFailure::NoAnswer: return IDS_ERROR_NO_ANSWER;
     default: return IDS_ERROR_OTHER;
     }
 }
@@ -75,6 +76,10 @@ std::optional<LoadFailure> FailureOf(const GError* error)
 
 // The address a view's page was last asked to load once more, until an error page is shown.
 GQuark AskedAgain() { return g_quark_from_static_string("orvante-asked-again"); }
+// The address whose load was given up for want of an answer; its cancelling is no failure.
+GQuark GivenUp() { return g_quark_from_static_string("orvante-given-up"); }
+// The GLib source that gives the load under way up, while it waits for its answer.
+GQuark Waiting() { return g_quark_from_static_string("orvante-waiting-for-answer"); }
 
 // The page commits at the failing address, as WebKit's own does, so that the one commit is
 // reported, and mirrored, as before.
@@ -102,8 +107,49 @@ bool AskAgainFromThePage(WebKitWebView* view, const char* uri)
     return true;
 }
 
+void StopWaiting(WebKitWebView* view)
+{
+    if (const guint source = GPOINTER_TO_UINT(g_object_steal_qdata(G_OBJECT(view), Waiting())))
+        g_source_remove(source);
+}
+
+// A server that takes the connection and never answers would hold the tab blank for as long as
+// the connection lasts.
+void WaitForAnswer(WebKitWebView* view)
+{
+    StopWaiting(view);
+    const guint source = g_timeout_add_seconds(
+        kNoAnswerSeconds,
+        [](gpointer data) -> gboolean {
+            auto* waiting = static_cast<WebKitWebView*>(data);
+            g_object_steal_qdata(G_OBJECT(waiting), Waiting());
+            const char* uri = webkit_web_view_get_uri(waiting);
+            if (uri != nullptr) {
+                g_object_set_qdata_full(G_OBJECT(waiting), GivenUp(), g_strdup(uri), g_free);
+                Show(waiting, LoadFailure::NoAnswer, uri);
+            }
+            return G_SOURCE_REMOVE;
+        },
+        view);
+    g_object_set_qdata_full(G_OBJECT(view), Waiting(), GUINT_TO_POINTER(source),
+                            [](gpointer id) { g_source_remove(GPOINTER_TO_UINT(id)); });
+}
+
+void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer)
+{
+    if (event == WEBKIT_LOAD_STARTED)
+        WaitForAnswer(view);
+    else if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED)
+        StopWaiting(view);
+}
+
 gboolean OnLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar* uri, GError* error, gpointer)
 {
+    StopWaiting(view);
+    if (g_strcmp0(static_cast<const char*>(g_object_get_qdata(G_OBJECT(view), GivenUp())), uri) == 0) {
+        g_object_set_qdata(G_OBJECT(view), GivenUp(), nullptr);
+        return TRUE;  // cancelled by the error page that took its place
+    }
     if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         if (!AskAgainFromThePage(view, uri))
             Show(view, LoadFailure::Unreachable, uri);
@@ -127,7 +173,9 @@ gboolean OnLoadFailedWithTlsErrors(WebKitWebView* view, gchar* uri, GTlsCertific
 
 std::string ErrorPageHtml(LoadFailure failure, const std::string& url)
 {
-    const wxString text = LoadResourceString(TextOf(failure));
+    const wxString text = failure == LoadFailure::NoAnswer
+                              ? wxString::Format(LoadResourceString(TextOf(failure)), kNoAnswerSeconds)
+                              : LoadResourceString(TextOf(failure));
     const std::string headline = text.BeforeFirst('\n').utf8_string();
     std::string page = "<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\"><title>";
     page += headline;
@@ -149,6 +197,7 @@ std::string ErrorPageHtml(LoadFailure failure, const std::string& url)
 
 void ShowKoreanErrorPages(WebKitWebView* view)
 {
+    g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), nullptr);
     g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), nullptr);
     g_signal_connect(view, "load-failed-with-tls-errors", G_CALLBACK(OnLoadFailedWithTlsErrors), nullptr);
 }

@@ -20,6 +20,7 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/uri.h>
 #include <wx/webview.h>
 
 #include <functional>
@@ -68,6 +69,20 @@ void OnMouseTargetChanged(WebKitWebView*, WebKitHitTestResult* hit, guint, gpoin
 {
     const char* link = webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
     (*static_cast<StatusSink*>(data))(link != nullptr ? wxString::FromUTF8(link) : wxString());
+}
+
+// While a page loads, the status bar says which server it comes from and how far it has come,
+// so that a server slow to answer is seen waiting for, not taken for an empty page.
+void OnLoadProgress(WebKitWebView* view, GParamSpec*, gpointer data)
+{
+    wxString text;
+    if (webkit_web_view_is_loading(view)) {
+        const char* uri = webkit_web_view_get_uri(view);
+        text = wxString::Format(LoadResourceString(IDS_PAGE_LOADING),
+                                uri != nullptr ? wxURI(wxString::FromUTF8(uri)).GetServer() : wxString(),
+                                static_cast<int>(webkit_web_view_get_estimated_load_progress(view) * 100));
+    }
+    (*static_cast<StatusSink*>(data))(text);
 }
 
 }  // namespace
@@ -163,6 +178,8 @@ void CHtmlView::ConnectNativeSignals()
     g_signal_connect_data(
         native, "mouse-target-changed", G_CALLBACK(OnMouseTargetChanged), status,
         [](gpointer data, GClosure*) { delete static_cast<StatusSink*>(data); }, GConnectFlags(0));
+    for (const char* change : {"notify::estimated-load-progress", "notify::is-loading"})
+        g_signal_connect(native, change, G_CALLBACK(OnLoadProgress), status);
 }
 
 bool CHtmlView::OnClose(bool deleteWindow)
@@ -317,6 +334,8 @@ void CHtmlView::OnNewWindow(wxWebViewEvent& event)
 
 void CHtmlView::ShowStatusText(const wxString& text)
 {
+    if (!m_pBrowserApp->IsShownOnScreen())
+        return;  // a tab behind another says nothing
     auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(m_pBrowserApp));
     if (frame != nullptr && frame->GetStatusBar() != nullptr)
         frame->SetStatusText(text.empty() ? LoadResourceString(AFX_IDS_IDLEMESSAGE) : text, 0);

@@ -9,6 +9,7 @@
 #include "web/ErrorPage.h"
 
 #include <webkit2/webkit2.h>
+#include <wx/statusbr.h>
 #include <wx/webview.h>
 
 #include <memory>
@@ -65,6 +66,27 @@ int RequestsFor(const wxString& host, const std::string& path, int after)
 }
 
 using ErrorPageTest = BrowserFixture;
+
+// A server that takes the connection and never answers: the status bar says the page is on its
+// way from that server, and once the wait is given up the tab shows the Korean page that says so.
+TEST_F(ErrorPageTest, AServerThatNeverAnswersShowsProgressAndThenTheKoreanPage)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    const std::wstring silent = kKoreanRoot + L"silent/";
+    const int before = StandInSite::RequestCount();
+    view.Navigate2(silent);
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/silent/", before), 0);
+    wxStatusBar* status = m_frame->GetStatusBar();
+    EXPECT_TRUE(WaitUntil([&] {
+        return status->GetStatusText(0).StartsWith(wxString(KoreanSiteHost) + L" 여는 중...");
+    })) << status->GetStatusText(0);
+    EXPECT_TRUE(WaitUntil([&] { return Headline(view) == L"서버가 응답하지 않습니다"; },
+                          std::chrono::seconds(kNoAnswerSeconds + 30)));
+    EXPECT_EQ(ShownAddress(view), silent);
+    EXPECT_TRUE(WaitUntil([&] { return status->GetStatusText(0) == L"준비"; })) << status->GetStatusText(0);
+}
 
 // The hostile address reaches the page as WebKit writes it, <, > and " escaped but & and ' as
 // they are: shown unescaped, its &lt;i&gt; would read <i>.
