@@ -40,10 +40,10 @@ SiteEdition CORVANTEView::GetEdition() const
     return m_bKoreanEdition != 0 ? SiteEdition::Korean : SiteEdition::English;
 }
 
-void CORVANTEView::OnLeaveRefused()
+void CORVANTEView::OnNavigationDropped()
 {
     if (m_pairing != nullptr)
-        m_pairing->OnNavigationRefused(*this);
+        m_pairing->OnNavigationDropped(*this);
 }
 
 std::wstring CORVANTEView::GetLocationURL() const { return CHtmlView::GetLocationURL().ToStdWstring(); }

@@ -15,7 +15,7 @@ public:
     void OnInitialUpdate() override;
     void OnNavigateComplete2(const wxString& url) override;
     void OnDocumentComplete(const wxString& url) override;
-    void OnLeaveRefused() override;
+    void OnNavigationDropped() override;
 
     SiteEdition GetEdition() const override;
     std::wstring GetLocationURL() const override;

@@ -33,20 +33,23 @@ void CEditionPairing::OnMirrorArmDue()
 
 MirrorOutcome CEditionPairing::MirrorNavigation(const IPairedView& view, const std::wstring& url, Mover mover)
 {
-    if (m_bMirrorEnabled == 0 || !IsEditionUrl(url))
+    if (m_bMirrorEnabled == 0)
         return MirrorOutcome::Ignored;
 
     const int lane = LaneOf(view);
     // Where the user took a tab, a move that waited to go there is out of date.
     if (mover == Mover::User && lane >= 0)
         m_lanes[lane].DropHeld();
-    if (lane >= 0 && m_lanes[lane].OnCompleted(m_host.Now())) {
-        // Arrived: what waited for the arrival may go. A user's input on the page may have led
-        // somewhere else before the mirrored move arrived; that move is mirrored as any other.
+    // Wherever it ends, even off both sites, the tab's next completion is its arrival; what waited
+    // for it may go. A user's input on the page may have led somewhere else before the mirrored
+    // move arrived; that move is mirrored as any other.
+    const bool arrived = lane >= 0 && m_lanes[lane].OnCompleted(m_host.Now());
+    if (arrived)
         OnWake();
-        if (mover == Mover::Page)
-            return MirrorOutcome::Echo;
-    }
+    if (!IsEditionUrl(url))
+        return MirrorOutcome::Ignored;
+    if (arrived && mover == Mover::Page)
+        return MirrorOutcome::Echo;
     if (mover == Mover::Page && lane >= 0 && m_lanes[lane].IsQuiet(m_host.Now()))
         return MirrorOutcome::Answer;
     return Mirror(view, url, mover);
@@ -76,7 +79,7 @@ void CEditionPairing::OnDocumentComplete(const IPairedView& view)
         m_lanes[lane].OnDocumentComplete(m_host.Now());
 }
 
-void CEditionPairing::OnNavigationRefused(const IPairedView& view)
+void CEditionPairing::OnNavigationDropped(const IPairedView& view)
 {
     if (const int lane = LaneOf(view); lane >= 0)
         m_lanes[lane].Reset();

@@ -42,8 +42,9 @@ public:
     MirrorOutcome MirrorNavigation(const IPairedView& view, const std::wstring& url, Mover mover);
     /// The page of `view` has loaded, or its navigation within the page has completed.
     void OnDocumentComplete(const IPairedView& view);
-    /// The user kept `view` on its page rather than leave it: no move into it is awaited or waits.
-    void OnNavigationRefused(const IPairedView& view);
+    /// The navigation under way in `view` will not arrive (the user stayed on the page, its process
+    /// was lost): no move into it is awaited or waits.
+    void OnNavigationDropped(const IPairedView& view);
     /// Sends what has waited long enough; the host calls it when asked through WakeAfter.
     void OnWake();
     /// The view to mirror into from a view of `edition`, or null when there is none.

@@ -80,12 +80,15 @@ GQuark AskedAgain() { return g_quark_from_static_string("orvante-asked-again"); 
 GQuark GivenUp() { return g_quark_from_static_string("orvante-given-up"); }
 // The GLib source that gives the load under way up, while it waits for its answer.
 GQuark Waiting() { return g_quark_from_static_string("orvante-waiting-for-answer"); }
+// Whether the error page was asked for (1) or has committed (2), until another page commits.
+GQuark Shown() { return g_quark_from_static_string("orvante-error-page"); }
 
 // The page commits at the failing address, as WebKit's own does, so that the one commit is
 // reported, and mirrored, as before.
 void Show(WebKitWebView* view, LoadFailure failure, const char* uri)
 {
     g_object_set_qdata(G_OBJECT(view), AskedAgain(), nullptr);
+    g_object_set_qdata(G_OBJECT(view), Shown(), GINT_TO_POINTER(1));
     webkit_web_view_load_alternate_html(view, ErrorPageHtml(failure, uri).c_str(), uri, nullptr);
 }
 
@@ -137,9 +140,15 @@ void WaitForAnswer(WebKitWebView* view)
 
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer)
 {
-    if (event == WEBKIT_LOAD_STARTED)
+    if (event == WEBKIT_LOAD_STARTED) {
         WaitForAnswer(view);
-    else if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED)
+        return;
+    }
+    if (event == WEBKIT_LOAD_COMMITTED) {
+        const int shown = GPOINTER_TO_INT(g_object_get_qdata(G_OBJECT(view), Shown()));
+        g_object_set_qdata(G_OBJECT(view), Shown(), shown == 1 ? GINT_TO_POINTER(2) : nullptr);
+    }
+    if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED)
         StopWaiting(view);
 }
 
@@ -195,9 +204,18 @@ std::string ErrorPageHtml(LoadFailure failure, const std::string& url)
     return page + "</body></html>";
 }
 
+bool IsShowingErrorPage(WebKitWebView* view) { return g_object_get_qdata(G_OBJECT(view), Shown()) != nullptr; }
+
 void ShowKoreanErrorPages(WebKitWebView* view)
 {
     g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), nullptr);
+    // A server asking who the user is has answered; the user's answer may take its time.
+    g_signal_connect(view, "authenticate",
+                     G_CALLBACK(+[](WebKitWebView* asked, WebKitAuthenticationRequest*, gpointer) {
+                         StopWaiting(asked);
+                         return FALSE;
+                     }),
+                     nullptr);
     g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), nullptr);
     g_signal_connect(view, "load-failed-with-tls-errors", G_CALLBACK(OnLoadFailedWithTlsErrors), nullptr);
 }

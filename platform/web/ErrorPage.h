@@ -20,6 +20,10 @@ constexpr unsigned kNoAnswerSeconds = 30;
 /// as text; a try-again button except for a certificate, which nothing may get past.
 std::string ErrorPageHtml(LoadFailure failure, const std::string& url);
 
+/// Whether `view` shows the program's error page, from its being asked for until another page
+/// commits.
+bool IsShowingErrorPage(WebKitWebView* view);
+
 /// From now on, a main-frame load of `view` that fails, or that the server leaves without an
 /// answer for kNoAnswerSeconds, shows the Korean page in place of WebKit's English one, or none.
 /// Failures no user should see (cancelled loads, downloads, ignored navigations, addresses of

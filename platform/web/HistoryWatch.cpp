@@ -44,7 +44,7 @@ CHistoryWatch::CHistoryWatch(WebKitWebView* view, Listener listener)
                      this);
     g_signal_connect(m_history, "changed",
                      G_CALLBACK(+[](WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, gpointer watch) {
-                         static_cast<CHistoryWatch*>(watch)->Recheck();
+                         static_cast<CHistoryWatch*>(watch)->OnHistoryChanged();
                      }),
                      this);
 }
@@ -81,6 +81,17 @@ void CHistoryWatch::Rebase()
     if (m_entry != nullptr)
         g_object_unref(m_entry);
     m_entry = entry;
+}
+
+// An entry under the page's own address, as a frame's navigation adds, is taken at once for where
+// the tab stands: a replaceState that follows before the check could not be told from a move.
+void CHistoryWatch::OnHistoryChanged()
+{
+    WebKitBackForwardListItem* entry = webkit_back_forward_list_get_current_item(WEBKIT_BACK_FORWARD_LIST(m_history));
+    const char* entryAddress = entry != nullptr ? webkit_back_forward_list_item_get_uri(entry) : nullptr;
+    if (!m_loading && entryAddress != nullptr && m_address == entryAddress && AddressOf(m_view) == m_address)
+        Rebase();
+    Recheck();
 }
 
 // The address and the history change apart, in either order; both are looked at once both

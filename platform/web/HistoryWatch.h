@@ -27,6 +27,7 @@ private:
     explicit CHistoryWatch(WebKitWebView* view, Listener listener);
 
     void OnLoadChanged(int event);
+    void OnHistoryChanged();
     void Rebase();
     void Recheck();
     void Check();

@@ -160,7 +160,7 @@ void CHtmlView::ConnectNativeSignals()
     g_signal_handlers_disconnect_matched(native, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
     CPagePolicy::Attach(native);
-    CPagePolicy::Of(native)->OnStayedTell([this] { OnLeaveRefused(); });
+    CPagePolicy::Of(native)->OnStayedTell([this] { OnNavigationDropped(); });
     ShowKoreanErrorPages(native);
     ShowKoreanContextMenus(native);
     g_signal_connect(native, "draw", G_CALLBACK(RedrawPartialDrawsWhole), nullptr);
@@ -206,7 +206,15 @@ void CHtmlView::OnNavigateComplete2(const wxString&) {}
 
 void CHtmlView::OnDocumentComplete(const wxString&) {}
 
-void CHtmlView::OnLeaveRefused() {}
+void CHtmlView::OnNavigationDropped() {}
+
+wxString CHtmlView::GetLocationURL() const
+{
+    if (!m_crashedUrl.empty() || (m_pBrowserApp != nullptr &&
+                                  IsShowingErrorPage(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()))))
+        return wxString();
+    return m_lastUrl;
+}
 
 // Asked while the commit is reported: the policy forgets the previous page's inputs once the
 // commit has gone past it, and wx's handler, connected when the view was made, runs first.
@@ -227,6 +235,8 @@ void CHtmlView::Navigate2(const wxString& url)
 {
     if (m_pBrowserApp == nullptr)
         return;
+    // An input of the user's on the page shown did not lead here: it leads nowhere now.
+    TakeUserNavigation();
     if (m_firstLoad == FirstLoad::Pending) {
         m_heldUrl = url;
         return;
@@ -277,6 +287,7 @@ void CHtmlView::OnWebProcessGone(int reason)
 
 void CHtmlView::ShowCrashNotice()
 {
+    OnNavigationDropped();
     // The notice stands under the lost page's address, so that reloading brings the page
     // back; its own commit is no navigation of the user's and is not reported.
     m_crashedUrl = m_lastUrl;
@@ -334,7 +345,7 @@ void CHtmlView::OnNewWindow(wxWebViewEvent& event)
 
 void CHtmlView::ShowStatusText(const wxString& text)
 {
-    if (!m_pBrowserApp->IsShownOnScreen())
+    if (m_pBrowserApp == nullptr || !m_pBrowserApp->IsShownOnScreen())
         return;  // a tab behind another says nothing
     auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(m_pBrowserApp));
     if (frame != nullptr && frame->GetStatusBar() != nullptr)

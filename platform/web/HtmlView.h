@@ -26,9 +26,9 @@ public:
     virtual void OnNavigateComplete2(const wxString& url);
     /// Called when the page has loaded, and after a navigation within the page; does nothing here.
     virtual void OnDocumentComplete(const wxString& url);
-    /// Called when the user chose to stay on a page that asked before it was left, so that the
-    /// navigation asked for does not happen; does nothing here.
-    virtual void OnLeaveRefused();
+    /// Called when a navigation under way will not arrive: the user chose to stay on a page that
+    /// asked before it was left, or the page's process was lost; does nothing here.
+    virtual void OnNavigationDropped();
 
     /// Starts navigating to `url` (no flags, target frame, headers or post data); returns at once.
     /// Asked again before the view's first page has committed, it goes there once that has.
@@ -41,8 +41,9 @@ public:
     bool PrintSilently(const wxString& printer);
 
     wxWebView* GetBrowser() const { return m_pBrowserApp; }
-    /// The address of the last navigation reported; empty before the first.
-    const wxString& GetLocationURL() const { return m_lastUrl; }
+    /// The address of the page the view shows; empty before the first, and while the notice of a
+    /// lost page or the program's error page stands in for it.
+    wxString GetLocationURL() const;
 
 protected:
     /// Whether the navigation being reported came of an input of the user's on the page; an

@@ -866,6 +866,7 @@ TEST_F(EndToEnd, AMirroredMoveAsksBeforeLeavingAPageBeingWrittenAndStayingKeepsI
     ASSERT_TRUE(WaitForActiveWindowTitle(question)) << ActiveWindowTitle();
     Keys({"Return"});  // 나가기
     EXPECT_GE(WaitForRequest(EnglishHost(), "/en/game/", stayed), 0);
+    EXPECT_EQ(CountRequests("/en/news/", from), 0);
 }
 
 TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)

@@ -87,10 +87,12 @@ struct Model {
     void Complete(bool korean, int position, const std::wstring& url)
     {
         const Address& a = Lookup(url);
-        if (mirror == 0 || !a.isEdition)
+        if (mirror == 0)
             return;
         if (position >= 0)
             awaited[position] = 0;
+        if (!a.isEdition)
+            return;
         sendable[korean ? 1 : 0].insert(korean ? a.fromKorean : a.fromEnglish);
     }
 

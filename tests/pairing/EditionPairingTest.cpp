@@ -240,13 +240,16 @@ TEST_F(StartedPairing, UserLinkInEnglishTabIsMirroredOnceAndItsArrivalIsNotSentB
     EXPECT_TRUE(english->navigations.empty());
 }
 
-TEST_F(StartedPairing, AddressOutsideBothEditionsChangesNothingEvenWhileAMoveIsAwaited)
+// An address outside both sites is never mirrored, but where a tab sent somewhere ends, off the
+// sites too (the server redirected it), it has arrived: what waits for it goes.
+TEST_F(StartedPairing, AnAddressOutsideBothSitesIsNotMirroredYetEndsTheWaitForIt)
 {
-    Complete(pairing, *korean, kKoreanPage, Mover::User);  // the English tab is awaited
-    EXPECT_EQ(Complete(pairing, *english, kOutsidePage, Mover::Page), MirrorOutcome::Ignored);
+    Complete(pairing, *korean, kKoreanPage, Mover::User);
+    Complete(pairing, *korean, kKoreanPage + L"?next", Mover::User);  // waits for the English tab
     EXPECT_EQ(Complete(pairing, *korean, L"", Mover::User), MirrorOutcome::Ignored);
     EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 1, 0}));
-    EXPECT_EQ(english->navigations.size(), 1u);
+    EXPECT_EQ(Complete(pairing, *english, kOutsidePage, Mover::Page), MirrorOutcome::Ignored);
+    EXPECT_EQ(english->navigations, (std::vector<std::wstring>{kEnglishPage, kEnglishPage + L"?next"}));
     EXPECT_TRUE(korean->navigations.empty());
 }
 
@@ -362,7 +365,7 @@ TEST_F(StartedPairing, AfterTheUserStaysOnAPageNothingIsAwaitedFromIt)
 {
     Complete(pairing, *korean, kKoreanPage + L"?1", Mover::Page);
     Complete(pairing, *korean, kKoreanPage + L"?2", Mover::Page);  // waits for ?1
-    pairing.OnNavigationRefused(*english);
+    pairing.OnNavigationDropped(*english);
     EXPECT_EQ(FlagsOf(pairing), (Flags{1, 0, 0, 0}));
     host.Advance(pairing, 20s);
     EXPECT_EQ(english->navigations, std::vector<std::wstring>{kEnglishPage + L"?1"});
