@@ -45,8 +45,8 @@ void PageDialogAnswerer::Poll()
     std::vector<void*> open;
     std::vector<GtkButton*> presses;
     GList* windows = gtk_window_list_toplevels();
-    g_list_foreach(
-        windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+    for (GList* item = windows; item != nullptr; item = item->next)
+        g_object_ref(item->data);
     for (GList* item = windows; item != nullptr; item = item->next) {
         GtkWindow* window = GTK_WINDOW(item->data);
         if (!gtk_widget_get_visible(GTK_WIDGET(window)) || g_strcmp0(gtk_window_get_role(window), "page-dialog") != 0)

@@ -67,8 +67,8 @@ private:
     {
         const auto now = std::chrono::steady_clock::now();
         GList* windows = gtk_window_list_toplevels();
-        g_list_foreach(
-            windows, [](gpointer window, gpointer) { g_object_ref(window); }, nullptr);
+        for (GList* item = windows; item != nullptr; item = item->next)
+            g_object_ref(item->data);
         std::map<GtkWindow*, std::chrono::steady_clock::time_point> open;
         std::vector<GtkWindow*> due;
         for (GList* item = windows; item != nullptr; item = item->next) {
