@@ -74,6 +74,19 @@ std::optional<LoadFailure> FailureOf(const GError* error)
     return LoadFailure::Other;
 }
 
+// WebKit 2.54 refuses a server's redirect to a file of this machine's as a restricted port, though
+// the address asked for names none; the tab stays on its page, as for an address no tab shows.
+bool IsRefusedRedirect(const char* uri, const GError* error)
+{
+    if (!g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_CANNOT_USE_RESTRICTED_PORT) || uri == nullptr)
+        return false;
+    GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
+    const bool portOfItsOwn = parsed == nullptr || g_uri_get_port(parsed) != -1;
+    if (parsed != nullptr)
+        g_uri_unref(parsed);
+    return !portOfItsOwn;
+}
+
 // The address a view's page was last asked to load once more, until an error page is shown.
 GQuark AskedAgain() { return g_quark_from_static_string("orvante-asked-again"); }
 // The address whose load was given up for want of an answer; its cancelling is no failure.
@@ -154,6 +167,8 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer)
 
 gboolean OnLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar* uri, GError* error, gpointer)
 {
+    if (IsRefusedRedirect(uri, error))
+        return TRUE;
     StopWaiting(view);
     if (g_strcmp0(static_cast<const char*>(g_object_get_qdata(G_OBJECT(view), GivenUp())), uri) == 0) {
         g_object_set_qdata(G_OBJECT(view), GivenUp(), nullptr);
