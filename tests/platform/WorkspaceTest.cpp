@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Workspace, IsWrittenAndReadBackAndUnreadableEntriesGiveWayToDefaults)
 {
-    wxFileConfig config(wxString(), wxString(), wxString(), wxString(), wxCONFIG_USE_LOCAL_FILE);
+    // Held in memory: a config of no name would be saved over the home folder itself.
+    wxStringInputStream nothing(wxString{});
+    wxFileConfig config(nothing);
     CWorkspace written;
     written.placement = wxRect(60, 50, 900, 640);
     written.maximized = true;
