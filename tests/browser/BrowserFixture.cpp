@@ -62,12 +62,7 @@ bool BrowserFixture::WaitForPage(CORVANTEView& view, const wxString& url)
     // Every page of the stand-in site reports its load event with a request of its own.
     const wxURI uri(url);
     const wxString page = uri.GetPath() + (uri.HasQuery() ? "?" + uri.GetQuery() : wxString());
-    wxString encoded;
-    for (const wxUniChar c : page)
-        encoded += (wxIsalnum(c) || wxString("-_.!~*'()").Contains(c))
-                       ? wxString(c)
-                       : wxString::Format("%%%02X", static_cast<int>(c.GetValue()));
-    return StandInSite::WaitForRequest(uri.GetServer(), "/beacon?loaded=" + encoded) >= 0;
+    return StandInSite::WaitForRequest(uri.GetServer(), wxString::FromUTF8(LoadedBeacon(page.utf8_string()))) >= 0;
 }
 
 CORVANTEView& BrowserFixture::ViewOnPage(const std::wstring& url)

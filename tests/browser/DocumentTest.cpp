@@ -2,6 +2,7 @@
 
 #include "GuiTest.h"
 #include "MessageBoxWatcher.h"
+#include "ScratchFolder.h"
 #include "StandInSite.h"
 #include "TestFiles.h"
 
@@ -36,17 +37,7 @@ wxString TabTitle(CORVANTEView& view)
     return frame != nullptr ? frame->GetTitle() : wxString();
 }
 
-wxString MakeTempFolder()
-{
-    char folder[] = "/tmp/orvante-docs-XXXXXX";
-    return wxString::FromUTF8(mkdtemp(folder));
-}
-
-void WriteFile(const wxString& path, const char* content)
-{
-    wxFFile file(path, "wb");
-    file.Write(content, std::strlen(content));
-}
+void WriteFile(const wxString& path, const char* content) { ::WriteFile(path.utf8_string(), content); }
 
 using DocumentTest = BrowserFixture;
 
@@ -108,7 +99,8 @@ TEST_F(DocumentTest, NewWindowOnTheKoreanDocumentAddsAnEnglishViewAndNumbersTheF
 
 TEST_F(DocumentTest, SavingWritesAnEmptyFileAndTheTabShowsItsName)
 {
-    const wxString folder = MakeTempFolder();
+    const ScratchFolder scratch("docs");
+    const wxString folder = wxString::FromUTF8(scratch.Path());
     const wxString path = folder + "/saved.orv";
     WriteFile(path, "previous content");
     wxDocument* doc = NewDocument();
@@ -121,7 +113,6 @@ TEST_F(DocumentTest, SavingWritesAnEmptyFileAndTheTabShowsItsName)
     EXPECT_EQ(TabTitle(ViewOf(doc)), wxString("saved.orv"));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(m_manager->GetFileHistory()->GetHistoryFile(0), path);
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 // Root writes into any folder and over any file whatever their modes; while this exists the
@@ -177,8 +168,9 @@ TEST_F(DocumentTest, SavingOntoASpoiltFileSystemLosesNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const wxString folder = MakeTempFolder();
-        ASSERT_EQ(mount("tmpfs", folder.fn_str(), "tmpfs", 0, c.options), 0);
+        ScratchFolder scratch("docs");
+        ASSERT_TRUE(scratch.Mount(c.options));
+        const wxString folder = wxString::FromUTF8(scratch.Path());
         chmod(folder.fn_str(), 0777);
         const wxString path = folder + "/kept.orv";
         WriteFile(path, "keep me");
@@ -205,8 +197,6 @@ TEST_F(DocumentTest, SavingOntoASpoiltFileSystemLosesNothing)
         }
         EXPECT_EQ(FilesIn(folder.utf8_string()), before);
         doc->DeleteAllViews();
-        umount2(folder.fn_str(), MNT_DETACH);
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 }
 
@@ -301,7 +291,8 @@ TEST_F(DocumentTest, SavingOverAFileKeepsItsModeOwnerLinksAndName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const wxString folder = MakeTempFolder();
+        const ScratchFolder scratch("docs");
+        const wxString folder = wxString::FromUTF8(scratch.Path());
         const wxString path = c.prepare(folder);
         std::set<std::string> expected = FilesIn(folder.utf8_string());
         expected.insert(wxFileName(path).GetFullName().utf8_string());
@@ -321,14 +312,14 @@ TEST_F(DocumentTest, SavingOverAFileKeepsItsModeOwnerLinksAndName)
         c.check(folder, path);
         EXPECT_EQ(FilesIn(folder.utf8_string()), expected);
         doc->DeleteAllViews();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 }
 
 TEST_F(DocumentTest, OpeningAnyFileGivesADocumentWithTheEditionTitleAndReadsNothing)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const wxString folder = MakeTempFolder();
+    const ScratchFolder scratch("docs");
+    const wxString folder = wxString::FromUTF8(scratch.Path());
     const wxString path = folder + "/some.txt";
     WriteFile(path, "anything at all");
     wxDocument* doc = m_manager->CreateDocument(path, 0);
@@ -339,14 +330,14 @@ TEST_F(DocumentTest, OpeningAnyFileGivesADocumentWithTheEditionTitleAndReadsNoth
     EXPECT_EQ(Contents(path.utf8_string()), "anything at all");
     EXPECT_EQ(m_manager->GetFileHistory()->GetHistoryFile(0), path);
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/game/"), 0);
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 // Save leaves a document opened from a file alone while it is unchanged: the file keeps what it
 // holds. Save As writes the empty document.
 TEST_F(DocumentTest, SaveLeavesAnOpenedFileAsItIsAndSaveAsEmptiesIt)
 {
-    const wxString folder = MakeTempFolder();
+    const ScratchFolder scratch("docs");
+    const wxString folder = wxString::FromUTF8(scratch.Path());
     const wxString path = folder + "/opened.orv";
     WriteFile(path, "what the user keeps");
     wxDocument* doc = m_manager->CreateDocument(path, wxDOC_SILENT);
@@ -360,7 +351,6 @@ TEST_F(DocumentTest, SaveLeavesAnOpenedFileAsItIsAndSaveAsEmptiesIt)
 
     ASSERT_TRUE(dynamic_cast<CORVANTEDoc*>(doc)->SaveToFile(path));
     EXPECT_EQ(wxFileName::GetSize(path), 0);
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 TEST_F(DocumentTest, OpeningAMissingFileSaysSoAndMakesNoDocument)

@@ -1,35 +1,23 @@
 #include "FakeLauncher.h"
 
-#include <wx/ffile.h>
-#include <wx/filename.h>
+#include "TestFiles.h"
+
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
-#include <cstdlib>
+#include <sys/stat.h>
 
 FakeLauncher::FakeLauncher()
 {
-    char folder[] = "/tmp/orvante-launcher-XXXXXX";
-    m_folder = wxString::FromUTF8(mkdtemp(folder));
-    m_record = m_folder + "/opened";
-    wxFFile script(m_folder + "/xdg-open", "w");
-    script.Write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + m_record + "'\n");
-    script.Close();
-    wxExecute(wxString::Format("chmod +x %s/xdg-open", m_folder), wxEXEC_SYNC);
+    WriteFile(m_folder.At("xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + m_folder.At("opened") + "'\n");
+    chmod(m_folder.At("xdg-open").c_str(), 0755);
     wxGetEnv("PATH", &m_path);
-    wxSetEnv("PATH", m_folder + ":" + m_path);
+    wxSetEnv("PATH", wxString::FromUTF8(m_folder.Path()) + ":" + m_path);
 }
 
-FakeLauncher::~FakeLauncher()
-{
-    wxSetEnv("PATH", m_path);
-    wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
-}
+FakeLauncher::~FakeLauncher() { wxSetEnv("PATH", m_path); }
 
 wxArrayString FakeLauncher::Opened() const
 {
-    wxString content;
-    if (wxFileExists(m_record))
-        wxFFile(m_record).ReadAll(&content);
-    return wxStringTokenize(content, "\n");
+    return wxStringTokenize(wxString::FromUTF8(Contents(m_folder.At("opened"))), "\n");
 }

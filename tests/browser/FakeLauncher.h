@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScratchFolder.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -14,5 +16,6 @@ public:
     wxArrayString Opened() const;
 
 private:
-    wxString m_folder, m_record, m_path;
+    const ScratchFolder m_folder{"launcher"};
+    wxString m_path;
 };

@@ -1,6 +1,7 @@
 #include "PageInput.h"
 
 #include "GuiTest.h"
+#include "SiteLog.h"
 
 #include "browser/ORVANTEView.h"
 #include "pairing/SiteEdition.h"
@@ -45,14 +46,7 @@ void Click(const wxPoint& at, int button)
 
 bool ClickLinkTo(CORVANTEView& view, const wxString& url)
 {
-    wxString escaped;
-    for (const wxUniChar c : url) {
-        if (wxIsalnum(c) || wxString("-._~").Find(c) != wxNOT_FOUND)
-            escaped += c;
-        else
-            for (const char byte : wxString(c).utf8_string())
-                escaped += wxString::Format("%%%02X", static_cast<unsigned char>(byte));
-    }
+    const wxString escaped = wxString::FromUTF8(EncodeUriComponent(url.utf8_string()));
     // A page of its own each time, so that the link found is never the previous page's.
     static int pages = 0;
     const wxString linkPage =

@@ -32,12 +32,6 @@ using namespace std::chrono_literals;
 
 const std::wstring kHostile = GetEditionRoot(SiteEdition::Korean) + L"hostile/";
 
-std::string DownloadFolder()
-{
-    const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-    return folder != nullptr ? folder : g_get_home_dir();
-}
-
 // Watches for the program's dialogs, which run modally inside the code that asked for them,
 // and cancels each one after `patience`, as a user pressing Cancel would; counts what it saw.
 // Only windows of GTK type `type` count (WebKit's print dialog is a GtkPrintUnixDialog), or

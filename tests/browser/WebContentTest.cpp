@@ -1,5 +1,6 @@
 #include "BrowserFixture.h"
 #include "PageInput.h"
+#include "ScratchFolder.h"
 
 #include "FileChooserAnswerer.h"
 #include "GuiTest.h"
@@ -91,33 +92,6 @@ wxString PageText(CORVANTEView& view)
     wxString text;
     view.GetBrowser()->RunScript("document.body ? document.body.innerText : ''", &text);
     return text;
-}
-
-// A private empty folder, removed with what is left in it.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        char name[] = "/tmp/orvante-download-test-XXXXXX";
-        m_path = mkdtemp(name);
-    }
-    ~ScratchFolder()
-    {
-        for (const std::string& file : FilesIn(m_path))
-            std::remove((m_path + "/" + file).c_str());
-        rmdir(m_path.c_str());
-    }
-    const std::string& Path() const { return m_path; }
-    std::string File(const char* name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-std::string DownloadFolder()
-{
-    const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-    return folder != nullptr ? folder : g_get_home_dir();
 }
 
 const std::string kSampleBody = [] {
@@ -356,16 +330,16 @@ TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThereOrNothingOnCanc
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchFolder folder;
+        ScratchFolder folder("download-test");
         const bool save = *c.chosen != 0;
-        FileChooserAnswerer answerer(save ? wxString::FromUTF8(folder.File(c.chosen)) : wxString());
+        FileChooserAnswerer answerer(save ? wxString::FromUTF8(folder.At(c.chosen)) : wxString());
         ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + c.path));
         ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
         EXPECT_EQ(answerer.Title(), L"\uB2E4\uB978 \uC774\uB984\uC73C\uB85C \uC800\uC7A5");  // 다른 이름으로 저장
         EXPECT_EQ(answerer.ProposedName(), c.proposed);
         EXPECT_EQ(answerer.ProposedFolder().utf8_string(), DownloadFolder());
         if (save) {
-            EXPECT_TRUE(WaitUntil([&] { return Contents(folder.File(c.chosen)) == kSampleBody; }, 10s));
+            EXPECT_TRUE(WaitUntil([&] { return Contents(folder.At(c.chosen)) == kSampleBody; }, 10s));
             PumpEvents(300ms);
             EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{c.chosen});  // no partial file beside it
         } else {
@@ -530,8 +504,8 @@ TEST_F(WebContentTest, ALongDownloadShowsItsProgressAndCancelStopsIt)
     SKIP_WITHOUT_STAND_IN_SITE();
     CORVANTEView& view = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
-    ScratchFolder folder;
-    FileChooserAnswerer answerer(wxString::FromUTF8(folder.File("slow.bin")));
+    ScratchFolder folder("download-test");
+    FileChooserAnswerer answerer(wxString::FromUTF8(folder.At("slow.bin")));
     ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/slow.bin"));
     ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
     ASSERT_TRUE(WaitUntil([] { return DownloadProgressWindow() != nullptr; }, 5s));
@@ -565,9 +539,9 @@ TEST_F(WebContentTest, ADownloadOntoAFullDiskSaysSoAndLeavesNothing)
         GTEST_SKIP() << "mounting the small file system needs root";
     CORVANTEView& view = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
-    ScratchFolder folder;
-    ASSERT_EQ(mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=256k"), 0);
-    FileChooserAnswerer answerer(wxString::FromUTF8(folder.File("slow.bin")));
+    ScratchFolder folder("download-test");
+    ASSERT_TRUE(folder.Mount("size=256k"));
+    FileChooserAnswerer answerer(wxString::FromUTF8(folder.At("slow.bin")));
     MessageBoxWatcher boxes;
     ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/slow.bin"));
     EXPECT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 20s));
@@ -577,7 +551,6 @@ TEST_F(WebContentTest, ADownloadOntoAFullDiskSaysSoAndLeavesNothing)
         << boxes.Texts()[0];  // 디스크가 가득
     EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
     EXPECT_EQ(DownloadProgressWindow(), nullptr);
-    umount2(folder.Path().c_str(), MNT_DETACH);
 }
 
 // The server promises 1 MiB and drops the connection after a part: nothing may be left, and a
@@ -587,10 +560,10 @@ TEST_F(WebContentTest, ACutOffDownloadLeavesNoPartialFileAndKeepsTheReplacedOne)
     SKIP_WITHOUT_STAND_IN_SITE();
     CORVANTEView& view = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
-    ScratchFolder folder;
+    ScratchFolder folder("download-test");
     for (const bool replacing : {false, true}) {
         SCOPED_TRACE(replacing ? "over an existing file" : "to a new file");
-        const std::string target = folder.File(replacing ? "existing.bin" : "new.bin");
+        const std::string target = folder.At(replacing ? "existing.bin" : "new.bin");
         if (replacing)
             std::ofstream(target) << "old contents";
         FileChooserAnswerer answerer(wxString::FromUTF8(target));

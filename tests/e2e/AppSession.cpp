@@ -1,5 +1,6 @@
 #include "AppSession.h"
 
+#include "Wait.h"
 #include "pairing/SiteHosts.h"
 
 #include <algorithm>
@@ -28,17 +29,6 @@ std::string Narrow(const wchar_t* text)
     return out;
 }
 
-template <class Predicate> bool WaitFor(Predicate done, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string AppSession::Output(const std::string& command)
@@ -55,19 +45,13 @@ std::string AppSession::Output(const std::string& command)
     return text;
 }
 
-std::string AppSession::Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 std::string AppSession::KoreanHost() { return Narrow(KoreanSiteHost); }
 std::string AppSession::EnglishHost() { return Narrow(EnglishSiteHost); }
 
 void AppSession::SetUp()
 {
-    char folder[] = "/tmp/orvante-home-XXXXXX";
-    m_home = mkdtemp(folder);
+    m_homeFolder = std::make_unique<ScratchFolder>("home");
+    m_home = m_homeFolder->Path();
     // Beside the home, so that the program never sees it among its own files.
     m_errorPath = m_home + ".stderr";
 }
@@ -81,7 +65,8 @@ void AppSession::TearDown()
     }
     if (HasFailure())
         std::fprintf(stderr, "The program's standard error:\n%s\n", Contents(m_errorPath).c_str());
-    std::system(("rm -rf '" + m_home + "' '" + m_errorPath + "'").c_str());
+    m_homeFolder.reset();
+    std::remove(m_errorPath.c_str());
 }
 
 void AppSession::BringBack(int pid)
@@ -148,35 +133,6 @@ int AppSession::WaitForExit(std::chrono::seconds timeout)
         return -1;
     m_pid = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::vector<LoggedRequest> AppSession::Requests() { return ReadSiteLog(); }
-
-int AppSession::WaitForRequest(const std::string& host, const std::string& path, std::size_t from,
-                               std::chrono::milliseconds timeout)
-{
-    int found = -1;
-    WaitFor(
-        [&] {
-            const std::vector<LoggedRequest> requests = Requests();
-            for (std::size_t i = from; i < requests.size(); ++i)
-                if (requests[i].host == host && requests[i].path == path) {
-                    found = static_cast<int>(i);
-                    return true;
-                }
-            return false;
-        },
-        timeout);
-    return found;
-}
-
-int AppSession::CountRequests(const std::string& path, std::size_t from)
-{
-    const std::vector<LoggedRequest> requests = Requests();
-    int count = 0;
-    for (std::size_t i = from; i < requests.size(); ++i)
-        count += requests[i].path == path ? 1 : 0;
-    return count;
 }
 
 std::string AppSession::ActiveWindowTitle() { return Output("xdotool getactivewindow getwindowname 2>/dev/null"); }

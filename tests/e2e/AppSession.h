@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ScratchFolder.h"
 #include "SiteLog.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,14 +31,6 @@ protected:
     void Stop();
     /// Waits for the program to end and returns its exit status, or -1 after `timeout`.
     int WaitForExit(std::chrono::seconds timeout = std::chrono::seconds(20));
-
-    static std::vector<LoggedRequest> Requests();
-    /// Index of the first logged request for `host` and `path` at or after `from`, waiting up to
-    /// `timeout`; -1 when none came.
-    static int WaitForRequest(const std::string& host, const std::string& path, std::size_t from = 0,
-                              std::chrono::milliseconds timeout = std::chrono::seconds(15));
-    /// How many requests for `path`, on any host, were logged at or after `from`.
-    static int CountRequests(const std::string& path, std::size_t from = 0);
 
     /// Title of the window that has the focus.
     static std::string ActiveWindowTitle();
@@ -62,9 +57,6 @@ protected:
 
     /// What `command`, run by the shell, writes on standard output, without the last line break.
     static std::string Output(const std::string& command);
-    /// The bytes of the file at `path`; empty when it cannot be read.
-    static std::string Contents(const std::string& path);
-
     /// A wrapper for Start: root reads every file whatever its mode; without these capabilities
     /// it is refused like anyone.
     static inline const std::vector<std::string> kWithoutFileOverride = {
@@ -82,15 +74,8 @@ protected:
     int m_pid = -1;
 
 private:
+    std::unique_ptr<ScratchFolder> m_homeFolder;
     std::vector<int> m_others;  // instances started before, still running
     std::string m_errorPath;    // every instance's standard error
     std::size_t m_errorsFrom = 0;
 };
-
-#define SKIP_WITHOUT_STAND_IN_SITE()                                                                                   \
-    do {                                                                                                               \
-        if (const char* reason = std::getenv("ORVANTE_SITE_UNAVAILABLE"))                                              \
-            GTEST_SKIP() << "stand-in site unavailable: " << reason;                                                   \
-        if (std::getenv("ORVANTE_SITE_LOG") == nullptr)                                                                \
-            GTEST_SKIP() << "stand-in site unavailable: not started through with-site";                                \
-    } while (false)

@@ -1,5 +1,5 @@
 #include "AppSession.h"
-#include "ScratchFiles.h"
+#include "ScratchFolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(WaitForActiveWindowTitle("오르반테 - ORVANTE"));
     }
 
-    static std::string At(int index) { return index >= 0 ? Requests()[static_cast<std::size_t>(index)].path : "-"; }
+    static std::string At(int index) { return index >= 0 ? ReadSiteLog()[static_cast<std::size_t>(index)].path : "-"; }
 };
 
 TEST_F(EndToEnd, StartsWithTheKoreanPageAndOpensTheEnglishOneHalfASecondLater)
@@ -49,7 +49,7 @@ TEST_F(EndToEnd, StartsWithTheKoreanPageAndOpensTheEnglishOneHalfASecondLater)
     ASSERT_GE(korean, 0);
     ASSERT_GE(english, 0);
     EXPECT_LT(korean, english);
-    const auto requests = Requests();
+    const auto requests = ReadSiteLog();
     const auto startedAt = m_started.time_since_epoch();
     EXPECT_GE(requests[static_cast<std::size_t>(english)].time - startedAt, 500ms);
     EXPECT_LT(requests[static_cast<std::size_t>(english)].time - requests[static_cast<std::size_t>(korean)].time, 2s);
@@ -73,7 +73,7 @@ TEST_F(EndToEnd, ALinkFollowedInEitherTabIsMirroredOnceAndDoesNotBounce)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     StartAndArm();
-    const std::size_t before = Requests().size();
+    const std::size_t before = ReadSiteLog().size();
     FocusPage();
     FollowLink(1);  // English "News"
     const int english = WaitForRequest(EnglishHost(), "/en/news/", before);
@@ -87,7 +87,7 @@ TEST_F(EndToEnd, ALinkFollowedInEitherTabIsMirroredOnceAndDoesNotBounce)
 
     // The same from the Korean tab, with an edition root in the query string rewritten too.
     FocusKoreanTab();
-    const std::size_t again = Requests().size();
+    const std::size_t again = ReadSiteLog().size();
     FocusPage();
     Keys({"shift+Tab"});  // from the page's end back to its first link
     Keys({"ctrl+Home"});
@@ -101,7 +101,7 @@ TEST_F(EndToEnd, TheQueryStringsEditionRootIsRewrittenAsWell)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     StartAndArm();
-    const std::size_t before = Requests().size();
+    const std::size_t before = ReadSiteLog().size();
     FocusPage();
     FollowLink(6);  // English "Search", whose query carries the English edition root
     const std::string english = "/en/search/?back=https://" + EnglishHost() + "/en/game/";
@@ -113,7 +113,7 @@ TEST_F(EndToEnd, TheQueryStringsEditionRootIsRewrittenAsWell)
 TEST_F(EndToEnd, NavigationsBeforeTheThirdSecondAreNeverMirrored)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const std::size_t before = Requests().size();
+    const std::size_t before = ReadSiteLog().size();
     ASSERT_TRUE(Start());
     ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
@@ -123,7 +123,7 @@ TEST_F(EndToEnd, NavigationsBeforeTheThirdSecondAreNeverMirrored)
     FollowLink(1);
     const int english = WaitForRequest(EnglishHost(), "/en/news/", before);
     ASSERT_GE(english, 0);
-    ASSERT_LT(Requests()[static_cast<std::size_t>(english)].time - m_started.time_since_epoch(), 3000ms);
+    ASSERT_LT(ReadSiteLog()[static_cast<std::size_t>(english)].time - m_started.time_since_epoch(), 3000ms);
     std::this_thread::sleep_until(m_started + 5s);
     EXPECT_EQ(CountRequests("/ko/news/", before), 0);
 }
@@ -133,7 +133,7 @@ TEST_F(EndToEnd, AnEnglishOnlyPageInTheKoreanTabNavigatesNothingAndTheNextMoveIs
     SKIP_WITHOUT_STAND_IN_SITE();
     StartAndArm();
     FocusKoreanTab();
-    const std::size_t before = Requests().size();
+    const std::size_t before = ReadSiteLog().size();
     FocusPage();
     FollowLink(8);  // Korean "US only (English edition)": an English address in the Korean tab
     ASSERT_GE(WaitForRequest(EnglishHost(), "/en/us-only/", before), 0);
@@ -143,7 +143,7 @@ TEST_F(EndToEnd, AnEnglishOnlyPageInTheKoreanTabNavigatesNothingAndTheNextMoveIs
     Keys({"ctrl+Tab"});
     ASSERT_TRUE(ClickTabOfColour("#FFDB75"));  // the English tab, the palette's second colour
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
-    const std::size_t next = Requests().size();
+    const std::size_t next = ReadSiteLog().size();
     FocusPage();
     FollowLink(1);
     ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", next), 0);
@@ -155,7 +155,7 @@ TEST_F(EndToEnd, AThirdDocumentMirrorsIntoTheKoreanTab)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     StartAndArm();
-    const std::size_t before = Requests().size();
+    const std::size_t before = ReadSiteLog().size();
     Keys({"ctrl+n"});
     // The third document opens the English start page; being armed, its completion is mirrored
     // into the Korean tab, which shows the Korean start page already and is not reloaded.
@@ -164,7 +164,7 @@ TEST_F(EndToEnd, AThirdDocumentMirrorsIntoTheKoreanTab)
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(CountRequests("/ko/game/", before), 0);
 
-    const std::size_t next = Requests().size();
+    const std::size_t next = ReadSiteLog().size();
     FocusPage();
     FollowLink(1);
     ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", next), 0);
@@ -180,7 +180,7 @@ TEST_F(EndToEnd, WithTheKoreanDocumentClosedTheFirstEnglishTabFollowsItsOwnKorea
     FocusKoreanTab();
     Keys({"alt+f", "c"});  // 파일(F) > 닫기(C)
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
-    const std::size_t before = Requests().size();
+    const std::size_t before = ReadSiteLog().size();
     FocusPage();
     FollowLink(1);
     ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", before), 0);
@@ -194,18 +194,18 @@ TEST_F(EndToEnd, WithTheKoreanDocumentClosedTheFirstEnglishTabFollowsItsOwnKorea
 TEST_F(EndToEnd, ACommandLineFileThatCannotBeOpenedSaysSoAndExitsWithFailure)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const ScratchFiles files;
+    const ScratchFolder files;
     const struct {
         const char* name;
         std::string argument;
         std::vector<std::string> wrapper;
     } cases[] = {
         {"missing file", "/nonexistent/orvante.orv", {}},
-        {"folder", files.Folder(), {}},
+        {"folder", files.Path(), {}},
         {"unreadable file", files.File("locked.orv", 0), kWithoutFileOverride},
         {"named pipe", files.Pipe("pipe.orv"), {}},
         {"name of 5000 characters", std::string(5000, 'x'), {}},
-        {"missing file named in invalid UTF-8", files.Folder() + "/\xFF\xFE-missing.orv", {}},
+        {"missing file named in invalid UTF-8", files.At("\xFF\xFE-missing.orv"), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +213,7 @@ TEST_F(EndToEnd, ACommandLineFileThatCannotBeOpenedSaysSoAndExitsWithFailure)
         ASSERT_TRUE(WaitForActiveWindowTitle("ORVANTE", 15s)) << ActiveWindowTitle();
         std::this_thread::sleep_for(1s);
         Keys({"Return"});
-        const std::size_t before = Requests().size();
+        const std::size_t before = ReadSiteLog().size();
         EXPECT_EQ(WaitForExit(), 1);
         EXPECT_EQ(CountRequests("/ko/game/", before), 0);
     }
@@ -224,7 +224,7 @@ TEST_F(EndToEnd, ACommandLineFileThatCannotBeOpenedSaysSoAndExitsWithFailure)
 TEST_F(EndToEnd, AnyExistingFileNameOpensAndUnknownSwitchesAreIgnored)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const ScratchFiles files;
+    const ScratchFolder files;
     const std::vector<std::string> commandLines[] = {
         {files.File("\xFF\xFE.orv")},
         {files.File("\xEC\x98\xA4\xEB\xA5\xB4\xEB\xB0\x98\xED\x85\x8C.orv")},  // 오르반테.orv
@@ -232,7 +232,7 @@ TEST_F(EndToEnd, AnyExistingFileNameOpensAndUnknownSwitchesAreIgnored)
     };
     for (const auto& arguments : commandLines) {
         SCOPED_TRACE(arguments.front());
-        const std::size_t before = Requests().size();
+        const std::size_t before = ReadSiteLog().size();
         ASSERT_TRUE(Start(arguments));
         EXPECT_GE(WaitForRequest(KoreanHost(), "/ko/game/", before), 0);
         EXPECT_GE(WaitForRequest(EnglishHost(), "/en/game/", before), 0);
@@ -278,7 +278,7 @@ TEST_F(EndToEnd, WithoutTheKoreanLocaleItStartsInKoreanAndQuietly)
 TEST_F(EndToEnd, ADamagedProfileGivesDefaultsKeepsTheRestAndTheWindowOnScreen)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const ScratchFiles files;
+    const ScratchFolder files;
     const std::string existing = files.File("recent.orv");
     const std::string kept =
         "[Settings]\nPreviewPages=3\n[Recent File List]\nFile1=" + existing + "\nFile2=/nonexistent/gone.orv\n";
@@ -304,7 +304,7 @@ TEST_F(EndToEnd, ADamagedProfileGivesDefaultsKeepsTheRestAndTheWindowOnScreen)
         std::ofstream(profile, std::ios::binary | std::ios::trunc) << c.profile;
         chmod(profile.c_str(), c.readable ? 0644 : 0);
 
-        const std::size_t before = Requests().size();
+        const std::size_t before = ReadSiteLog().size();
         ASSERT_TRUE(Start({}, c.readable ? std::vector<std::string>{} : kWithoutFileOverride));
         EXPECT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
         ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
@@ -351,15 +351,6 @@ TEST_F(EndToEnd, OutOfRangeWorkspaceValuesAreNeitherUsedNorWrittenBack)
         EXPECT_EQ(written.find(value), std::string::npos) << value << " in\n" << written;
 }
 
-std::set<std::string> Names(const std::string& folder)
-{
-    std::set<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 bool IsLink(const std::string& path)
 {
     struct stat info = {};
@@ -372,7 +363,7 @@ TEST_F(EndToEnd, TheWindowOpensWhereTheLastRunLeftIt)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     const auto run = [this](const std::function<void()>& arrange) {
-        const std::size_t before = Requests().size();
+        const std::size_t before = ReadSiteLog().size();
         EXPECT_TRUE(Start());
         EXPECT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
         EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
@@ -517,7 +508,7 @@ TEST_F(EndToEnd, TheProfileIsWrittenThroughALinkAndLeftAloneWhenAFolderOrTooLarg
              EXPECT_NE(written.find("[Workspace]"), std::string::npos) << written;
          },
          ""},
-        {"folder", [&] { mkdir(profile.c_str(), 0755); }, [&] { EXPECT_TRUE(Names(profile).empty()); },
+        {"folder", [&] { mkdir(profile.c_str(), 0755); }, [&] { EXPECT_TRUE(FilesIn(profile).empty()); },
          "디렉터리입니다"},
         {"100 MB", [&] { std::ofstream(profile, std::ios::binary) << huge; },
          [&] { EXPECT_TRUE(Contents(profile) == huge); }, "104857600바이트"},
@@ -526,14 +517,14 @@ TEST_F(EndToEnd, TheProfileIsWrittenThroughALinkAndLeftAloneWhenAFolderOrTooLarg
         SCOPED_TRACE(c.name);
         std::system(("rm -rf '" + folder + "' '" + m_home + "/dotfiles' && mkdir -p '" + folder + "'").c_str());
         c.make();
-        const std::size_t before = Requests().size();
+        const std::size_t before = ReadSiteLog().size();
         ASSERT_TRUE(Start());
         ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
         EXPECT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
         Keys({"alt+f", "x"});
         EXPECT_EQ(WaitForExit(), 0);
         c.check();
-        EXPECT_EQ(Names(folder), std::set<std::string>{"ORVANTE.conf"});
+        EXPECT_EQ(FilesIn(folder), std::set<std::string>{"ORVANTE.conf"});
         const std::string said = StandardError();
         if (c.said.empty()) {
             EXPECT_EQ(said.find(profile), std::string::npos) << said;
@@ -548,12 +539,12 @@ TEST_F(EndToEnd, TheProfileIsWrittenThroughALinkAndLeftAloneWhenAFolderOrTooLarg
 TEST_F(EndToEnd, TwoInstancesEndingOneAfterTheOtherBothKeepTheirRecentFiles)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const ScratchFiles files;
+    const ScratchFolder files;
     const std::string first = files.File("first.orv"), second = files.File("second.orv");
     ASSERT_TRUE(Start({first}));
     ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F"), 0);
     const int firstPid = m_pid;
-    const std::size_t before = Requests().size();
+    const std::size_t before = ReadSiteLog().size();
     ASSERT_TRUE(Start({second}));
     ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
@@ -575,7 +566,7 @@ TEST_F(EndToEnd, TwoInstancesEndingOneAfterTheOtherBothKeepTheirRecentFiles)
 TEST_F(EndToEnd, ASignalToEndWritesTheProfileAsExitDoes)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const ScratchFiles files;
+    const ScratchFolder files;
     const std::string opened = files.File("opened.orv");
     const std::string folder = m_home + "/.config/" + kProfileFolder;
     const struct {
@@ -591,7 +582,7 @@ TEST_F(EndToEnd, ASignalToEndWritesTheProfileAsExitDoes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::system(("rm -rf '" + folder + "'").c_str());
-        const std::size_t before = Requests().size();
+        const std::size_t before = ReadSiteLog().size();
         ASSERT_TRUE(Start({opened}));
         ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Fgame%2F", before), 0);
         ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
@@ -604,7 +595,7 @@ TEST_F(EndToEnd, ASignalToEndWritesTheProfileAsExitDoes)
         const std::string written = Contents(folder + "/ORVANTE.conf");
         EXPECT_NE(written.find("File1=" + opened + "\n"), std::string::npos) << written;
         EXPECT_NE(written.find("[Workspace]"), std::string::npos) << written;
-        EXPECT_EQ(Names(folder), std::set<std::string>{"ORVANTE.conf"});
+        EXPECT_EQ(FilesIn(folder), std::set<std::string>{"ORVANTE.conf"});
     }
 }
 
@@ -637,7 +628,7 @@ TEST_F(EndToEnd, EveryStepOfALongChainIsMirroredOnceAndNothingBouncesBack)
     FocusKoreanTab();
     const int steps = Soaking() ? 1000 : 60;
     const long startKiB = ResidentKiB(m_pid);
-    const std::size_t from = Requests().size();
+    const std::size_t from = ReadSiteLog().size();
     FocusPage();
     FollowLink(Soaking() ? 10 : 9);  // "긴 연쇄" or "연쇄"
     const std::string end = "&end=" + std::to_string(steps);
@@ -647,7 +638,7 @@ TEST_F(EndToEnd, EveryStepOfALongChainIsMirroredOnceAndNothingBouncesBack)
     std::this_thread::sleep_for(1s);
 
     std::map<std::string, int> korean, english;
-    const std::vector<LoggedRequest> requests = Requests();
+    const std::vector<LoggedRequest> requests = ReadSiteLog();
     for (std::size_t i = from; i < requests.size(); ++i) {
         if (requests[i].host == KoreanHost() && requests[i].path.rfind("/ko/chain/", 0) == 0)
             ++korean[requests[i].path];
@@ -673,7 +664,7 @@ TEST_F(EndToEnd, AStormOfNavigationsInBothTabsLeavesTheProgramWorking)
     FocusKoreanTab();
     const auto duration = Soaking() ? 60s : 10s;
     const long startKiB = ResidentKiB(m_pid);
-    const std::size_t from = Requests().size();
+    const std::size_t from = ReadSiteLog().size();
     FocusPage();
     FollowLink(Soaking() ? 12 : 11);  // "긴 폭풍" or "폭풍"
     std::this_thread::sleep_for(duration + 2s);
@@ -682,7 +673,7 @@ TEST_F(EndToEnd, AStormOfNavigationsInBothTabsLeavesTheProgramWorking)
     // edition or step n in the other one before it.
     std::set<long> seen[2];
     int counts[2] = {0, 0};
-    const std::vector<LoggedRequest> requests = Requests();
+    const std::vector<LoggedRequest> requests = ReadSiteLog();
     for (std::size_t i = from; i < requests.size(); ++i) {
         const std::string& path = requests[i].path;
         const int edition = path.rfind("/ko/storm/", 0) == 0 ? 0 : path.rfind("/en/storm/", 0) == 0 ? 1 : -1;
@@ -704,7 +695,7 @@ TEST_F(EndToEnd, AStormOfNavigationsInBothTabsLeavesTheProgramWorking)
         ADD_FAILURE() << "too few storm pages; the first requests after the link was followed:" << asked;
     }
 
-    const std::size_t after = Requests().size();
+    const std::size_t after = ReadSiteLog().size();
     Keys({"ctrl+n"});
     EXPECT_GE(WaitForRequest(EnglishHost(), "/en/game/", after), 0);
     ReportMemory(startKiB, ResidentKiB(m_pid));
@@ -734,7 +725,7 @@ TEST_F(EndToEnd, AnotherSitesAddressCarryingTheKoreanEditionIsNeverMirrored)
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(StartAndArm());
         ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
-        const std::size_t from = Requests().size();
+        const std::size_t from = ReadSiteLog().size();
         FocusPage();
         FollowLink(c.link);
         ASSERT_GE(WaitForRequest(other, c.path, from), 0);
@@ -750,7 +741,7 @@ TEST_F(EndToEnd, AnotherSitesAddressCarryingTheKoreanEditionIsNeverMirrored)
         }
         EXPECT_GE(WaitForRequest(EnglishHost(), "/en/news/", from), 0);
         int asked = 0;  // pages of the other site: the Korean tab's one
-        const std::vector<LoggedRequest> requests = Requests();
+        const std::vector<LoggedRequest> requests = ReadSiteLog();
         for (std::size_t i = from; i < requests.size(); ++i)
             if (requests[i].host == other && requests[i].path.rfind("/beacon", 0) != 0)
                 ++asked;
@@ -790,7 +781,7 @@ TEST_F(EndToEnd, PagesThatKeepMovingDoNotDriveTheTabsRound)
         ASSERT_NO_FATAL_FAILURE(StartAndArm());
         ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
         const long startKiB = ResidentKiB(m_pid);
-        const std::size_t from = Requests().size();
+        const std::size_t from = ReadSiteLog().size();
         FocusPage();
         FollowLink(c.link);
         ASSERT_GE(WaitForRequest(EnglishHost(), "/en/" + c.page, from), 0);
@@ -810,7 +801,7 @@ TEST_F(EndToEnd, PagesThatKeepMovingDoNotDriveTheTabsRound)
         const long endKiB = ResidentKiB(m_pid);
 
         int loads[2] = {0, 0};  // of the moving page, Korean and English, counted by its requests
-        const std::vector<LoggedRequest> requests = Requests();
+        const std::vector<LoggedRequest> requests = ReadSiteLog();
         for (std::size_t i = from; i < requests.size(); ++i) {
             const std::string& path = requests[i].path;
             if (path.rfind("/ko/" + c.page, 0) == 0 || path.rfind("/en/" + c.page, 0) == 0)
@@ -841,7 +832,7 @@ TEST_F(EndToEnd, AMirroredMoveAsksBeforeLeavingAPageBeingWrittenAndStayingKeepsI
     SKIP_WITHOUT_STAND_IN_SITE();
     ASSERT_NO_FATAL_FAILURE(StartAndArm());
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
-    const std::size_t from = Requests().size();
+    const std::size_t from = ReadSiteLog().size();
     FocusPage();
     FollowLink(7);  // English "Write"
     ASSERT_GE(WaitForRequest(EnglishHost(), "/beacon?loaded=%2Fen%2Funsaved%2F", from), 0);
@@ -855,7 +846,7 @@ TEST_F(EndToEnd, AMirroredMoveAsksBeforeLeavingAPageBeingWrittenAndStayingKeepsI
     ASSERT_TRUE(WaitForActiveWindowTitle(question)) << ActiveWindowTitle();
     Keys({"Escape"});  // 머무르기
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
-    const std::size_t stayed = Requests().size();
+    const std::size_t stayed = ReadSiteLog().size();
     EXPECT_GE(WaitForRequest(EnglishHost(), "/beacon?holds=hi", stayed), 0);
     EXPECT_EQ(CountRequests("/en/news/", from), 0);
 
@@ -874,7 +865,7 @@ TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)
     SKIP_WITHOUT_STAND_IN_SITE();
     const std::string entry = m_home + "/data/applications/ORVANTE.AppID.NoVersion.desktop";
     const std::string icon = m_home + "/data/icons/hicolor/48x48/apps/ORVANTE.AppID.NoVersion.png";
-    const std::size_t before = Requests().size();
+    const std::size_t before = ReadSiteLog().size();
     ASSERT_TRUE(Start({"-register"}));
     EXPECT_EQ(WaitForExit(), 0);
     std::ifstream desktop(entry);
@@ -888,7 +879,7 @@ TEST_F(EndToEnd, RegisterAndUnregisterEndWithoutAWindow)
     EXPECT_EQ(WaitForExit(), 0);
     EXPECT_NE(stat(entry.c_str(), &info), 0);
     EXPECT_NE(stat(icon.c_str(), &info), 0);
-    EXPECT_EQ(Requests().size(), before);
+    EXPECT_EQ(ReadSiteLog().size(), before);
 }
 
 TEST_F(EndToEnd, AboutIsModalOverTheFrameAndOpenAsksInKorean)
@@ -898,7 +889,7 @@ TEST_F(EndToEnd, AboutIsModalOverTheFrameAndOpenAsksInKorean)
     Keys({"alt+h", "a"});  // 도움말(H) > ORVANTE 정보(A)...
     ASSERT_TRUE(WaitForActiveWindowTitle("ORVANTE 정보"));
     // While it is up the frame takes no input: New does nothing.
-    const std::size_t before = Requests().size();
+    const std::size_t before = ReadSiteLog().size();
     Keys({"ctrl+n"});
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(CountRequests("/en/game/", before), 0);

@@ -1,7 +1,7 @@
 // The program started in an environment that is not as it should be: a session bus address left
 // over from another session, a home it may not write, a locale other than the build machine's.
 #include "AppSession.h"
-#include "ScratchFiles.h"
+#include "ScratchFolder.h"
 
 #include <sys/stat.h>
 
@@ -49,19 +49,19 @@ protected:
 TEST_F(StartEnvironment, AnUnusableSessionBusAddressIsDroppedWithOneLineAndTheStartGoesOn)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const ScratchFiles files;
+    const ScratchFolder files;
     const struct {
         const char* name;
         std::string address;
     } cases[] = {
-        {"folder gone", "unix:path=" + files.Folder() + "/gone/bus"},
+        {"folder gone", "unix:path=" + files.At("gone/bus")},
         {"socket nobody listens on", "unix:path=" + files.DeadSocket("bus")},
         {"regular file", "unix:path=" + files.File("file")},
         {"garbage", "garbage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::size_t before = Requests().size();
+        const std::size_t before = ReadSiteLog().size();
         ASSERT_TRUE(Start({}, {"env", "DBUS_SESSION_BUS_ADDRESS=" + c.address}));
         EXPECT_GE(WaitForRequest(KoreanHost(), kKoreanLoaded, before), 0);
         EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
@@ -77,9 +77,9 @@ TEST_F(StartEnvironment, AnUnusableSessionBusAddressIsDroppedWithOneLineAndTheSt
 TEST_F(StartEnvironment, AReadOnlyHomeOpensTheWindowWithoutStartingASessionBus)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const ScratchFiles runtime;
+    const ScratchFolder runtime;
     chmod(m_home.c_str(), 0555);
-    std::vector<std::string> wrapper = {"env", "-u", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR=" + runtime.Folder()};
+    std::vector<std::string> wrapper = {"env", "-u", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR=" + runtime.Path()};
     wrapper.insert(wrapper.end(), kWithoutFileOverride.begin(), kWithoutFileOverride.end());
     ASSERT_TRUE(Start({}, wrapper));
     bool launched = false;
@@ -89,10 +89,10 @@ TEST_F(StartEnvironment, AReadOnlyHomeOpensTheWindowWithoutStartingASessionBus)
         korean = WaitForRequest(KoreanHost(), "/ko/game/", 0, 25ms);
     }
     ASSERT_GE(korean, 0);
-    std::printf(
-        "read-only home: the Korean page was asked for %.2f s after the start\n",
-        std::chrono::duration<double>(Requests()[static_cast<std::size_t>(korean)].time - m_started.time_since_epoch())
-            .count());
+    std::printf("read-only home: the Korean page was asked for %.2f s after the start\n",
+                std::chrono::duration<double>(ReadSiteLog()[static_cast<std::size_t>(korean)].time -
+                                              m_started.time_since_epoch())
+                    .count());
     EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
     EXPECT_GE(WaitForRequest(KoreanHost(), kKoreanLoaded), 0);
     EXPECT_FALSE(launched || BusLauncherRunning());
@@ -109,10 +109,10 @@ TEST_F(StartEnvironment, StandardErrorIsInTheLocalesCharacterSet)
     if (korean == nullptr)
         GTEST_SKIP() << "the ko_KR.UTF-8 locale is not generated here";
     freelocale(korean);
-    const ScratchFiles files;
+    const ScratchFolder files;
     const std::string profile = m_home + "/.config/" + kProfileFolder + "/ORVANTE.conf";
     std::filesystem::create_directories(profile);
-    const std::string cache = files.Folder() + "/cache";
+    const std::string cache = files.At("cache");
     mkdir(cache.c_str(), 0555);
     std::vector<std::string> wrapper = {
         "env", "-u", "LC_ALL", "-u", "LC_CTYPE", "LANG=ko_KR.UTF-8", "XDG_CACHE_HOME=" + cache};

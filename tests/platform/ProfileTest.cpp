@@ -1,4 +1,6 @@
 #include "desktop/Profile.h"
+#include "ScratchFolder.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +35,6 @@ testing::Environment* const kWxBase = testing::AddGlobalTestEnvironment(new WxBa
 
 using Files = std::vector<wxString>;
 
-std::set<std::string> Names(const std::string& folder)
-{
-    std::set<std::string> names;
-    DIR* dir = opendir(folder.c_str());
-    for (dirent* entry; dir != nullptr && (entry = readdir(dir)) != nullptr;)
-        if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-            names.insert(entry->d_name);
-    if (dir != nullptr)
-        closedir(dir);
-    return names;
-}
-
 TEST(Profile, RecentFilesOfAnotherInstanceAreMergedNewestFirst)
 {
     const struct {
@@ -72,31 +62,11 @@ TEST(Profile, RecentFilesOfAnotherInstanceAreMergedNewestFirst)
     }
 }
 
-void WriteFile(const std::string& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 class ProfileFile : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char folder[] = "/tmp/orvante-profile-XXXXXX";
-        m_folder = mkdtemp(folder);
-        m_path = m_folder + "/ORVANTE.conf";
-    }
-    void TearDown() override { std::system(("rm -rf '" + m_folder + "'").c_str()); }
-
-    std::string m_folder;
-    std::string m_path;
+    const ScratchFolder m_scratch{"profile"};
+    const std::string m_folder = m_scratch.Path();
+    const std::string m_path = m_scratch.At("ORVANTE.conf");
 };
 
 constexpr char kProfile[] = "[Settings]\nPreviewPages=3\n";
@@ -147,9 +117,9 @@ TEST_F(ProfileFile, OnlyAProfileFileWithinTheBoundIsReadAndWritten)
         struct stat after = {};
         lstat(m_path.c_str(), &after);
         EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
-        EXPECT_EQ(Names(m_folder), std::set<std::string>{"ORVANTE.conf"});
+        EXPECT_EQ(FilesIn(m_folder), std::set<std::string>{"ORVANTE.conf"});
         if (S_ISDIR(after.st_mode)) {
-            EXPECT_TRUE(Names(m_path).empty());
+            EXPECT_TRUE(FilesIn(m_path).empty());
         }
         if (c.taken) {
             EXPECT_TRUE(said.empty()) << said;

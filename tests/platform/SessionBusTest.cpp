@@ -1,5 +1,7 @@
 #include "desktop/SessionBus.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -26,18 +28,12 @@ class BusFolder : public testing::Test {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/orvante-bus-XXXXXX";
-        m_folder = mkdtemp(folder);
         m_listening = Bind(m_folder + "/alive");
         listen(m_listening, 4);
         close(Bind(m_folder + "/dead"));
         std::ofstream(m_folder + "/file").flush();
     }
-    void TearDown() override
-    {
-        close(m_listening);
-        std::system(("rm -rf '" + m_folder + "'").c_str());
-    }
+    void TearDown() override { close(m_listening); }
 
     static int Bind(const std::string& path)
     {
@@ -49,7 +45,8 @@ protected:
         return fd;
     }
 
-    std::string m_folder;
+    const ScratchFolder m_scratch{"bus"};
+    const std::string m_folder = m_scratch.Path();
     int m_listening = -1;
 };
 

@@ -19,8 +19,6 @@ using namespace std::chrono_literals;
 
 void MainFrameFixture::SetUp()
 {
-    char folder[] = "/tmp/orvante-profile-XXXXXX";
-    m_profile = wxString::FromUTF8(mkdtemp(folder)) + "/ORVANTE.conf";
     UseProfile();
     m_manager = std::make_unique<CDocManager>();
     new CMultiDocTemplate(m_manager.get(), IDR_BROWSER_DOC, wxCLASSINFO(CORVANTEDoc), wxCLASSINFO(CChildFrame),
@@ -38,7 +36,6 @@ void MainFrameFixture::TearDown()
     TestApplication::Get().SetPairing(nullptr);
     ShellTestApplication::Get().m_lookCommand = 0;
     delete wxConfigBase::Set(nullptr);
-    wxFileName::Rmdir(wxFileName(m_profile).GetPath(), wxPATH_RMDIR_RECURSIVE);
 }
 
 void MainFrameFixture::UseProfile()
@@ -67,7 +64,7 @@ void MainFrameFixture::OpenFrameAndLetItSettle()
     OpenFrame();
     EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 1u; }, 5s));
     // A page that finishes loading may take the focus, which closes an open menu.
-    if (StandInSite::UnavailableReason().empty())
+    if (StandInSiteUnavailableReason().empty())
         StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?loaded=%2Fko%2Fgame%2F");
     PumpEvents(500ms);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScratchFolder.h"
 #include "browser/DocumentPairingHost.h"
 #include "docview/DocManager.h"
 #include "pairing/EditionPairing.h"
@@ -33,7 +34,8 @@ protected:
     /// The message pane's text.
     wxString Prompt() const;
 
-    wxString m_profile;
+    const ScratchFolder m_profileFolder{"profile"};
+    const wxString m_profile = wxString::FromUTF8(m_profileFolder.At("ORVANTE.conf"));
     std::unique_ptr<CDocManager> m_manager;
     CDocumentPairingHost m_host;
     std::unique_ptr<CEditionPairing> m_pairing;

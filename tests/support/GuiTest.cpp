@@ -1,5 +1,8 @@
 #include "GuiTest.h"
 
+#include "Wait.h"
+
+#include <glib.h>
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -8,14 +11,24 @@
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
+    return WaitFor(done, timeout, [] {
         wxTheApp->Yield(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+}
+
+void Drain()
+{
+    // A page can keep the loop busy for ever; a bound keeps a test from hanging here.
+    for (int round = 0; round < 10000; ++round) {
+        const bool native = g_main_context_iteration(nullptr, FALSE);
+        const bool own = wxTheApp->Pending();
+        if (own)
+            wxTheApp->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        if (!native && !own && !wxTheApp->HasPendingEvents())
+            return;
     }
-    return true;
 }
 
 void PumpEvents(std::chrono::milliseconds period)
@@ -39,4 +52,10 @@ wxString SaveScreenshot(const wxString& name, const wxRect& area)
         for (const wxString& line : errors)
             fprintf(stderr, "import: %s\n", static_cast<const char*>(line.utf8_str()));
     return path;
+}
+
+std::string DownloadFolder()
+{
+    const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    return folder != nullptr ? folder : g_get_home_dir();
 }

@@ -1,12 +1,14 @@
 // Test runner for GUI tests: wx is initialised on the display the runner was given, every
 // test runs on the GUI thread with a home of its own, and library warnings go to standard error
 // instead of dialogs.
+#include "ScratchFolder.h"
 #include "desktop/KoreanLocale.h"
 #include "desktop/LibraryMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/image.h>
 #include <wx/translation.h>
 
@@ -28,26 +30,17 @@ class TestHome {
 public:
     TestHome()
     {
-        std::string path = (std::filesystem::temp_directory_path() / "orvante-home.XXXXXX").string();
-        if (mkdtemp(path.data()) == nullptr)
-            return;
-        m_path = path;
-        std::filesystem::create_directories(m_path / ".config");
-        std::filesystem::create_directories(m_path / "Downloads");
-        std::ofstream(m_path / ".config" / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n";
-        setenv("HOME", path.c_str(), 1);
+        const std::filesystem::path home = m_folder.Path();
+        std::filesystem::create_directories(home / ".config");
+        std::filesystem::create_directories(home / "Downloads");
+        std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n";
+        setenv("HOME", home.c_str(), 1);
         for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
             unsetenv(variable);
     }
-    ~TestHome()
-    {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
 
 private:
-    std::filesystem::path m_path;
+    const ScratchFolder m_folder{"home"};
 };
 
 }  // namespace
@@ -66,6 +59,8 @@ int main(int argc, char** argv)
         return 1;
     }
     RouteLibraryMessagesToStderr();
+    // A test that leaves no configuration set must not have wx make one of its own in the home.
+    wxConfigBase::DontCreateOnDemand();
     // As the application does: the tests see the Korean texts a user sees.
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(ORVANTE_LOCALE_DIR);
     UseKoreanUserInterface();

@@ -1,44 +1,21 @@
 #include "StandInSite.h"
 
-#include "GuiTest.h"
-#include "SiteLog.h"
+#include <wx/app.h>
 
-#include <cstdlib>
-
-wxString StandInSite::UnavailableReason()
-{
-    if (const char* reason = std::getenv("ORVANTE_SITE_UNAVAILABLE"))
-        return wxString::FromUTF8(reason);
-    if (std::getenv("ORVANTE_SITE_LOG") == nullptr)
-        return "not started through site/with-site";
-    return {};
-}
+#include <thread>
 
 int StandInSite::WaitForRequest(const wxString& host, const wxString& path, int after,
                                 std::chrono::milliseconds timeout)
 {
-    int found = -1;
-    WaitUntil(
-        [&] {
-            const std::vector<LoggedRequest> requests = ReadSiteLog();
-            for (std::size_t i = static_cast<std::size_t>(after); i < requests.size(); ++i)
-                if (requests[i].host == host.utf8_string() && requests[i].path == path.utf8_string()) {
-                    found = static_cast<int>(i);
-                    return true;
-                }
-            return false;
-        },
-        timeout);
-    return found;
+    return ::WaitForRequest(host.utf8_string(), path.utf8_string(), static_cast<std::size_t>(after), timeout, [] {
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
 }
 
 int StandInSite::RequestCount() { return static_cast<int>(ReadSiteLog().size()); }
 
 bool StandInSite::WasRequested(const wxString& path, int after)
 {
-    const std::vector<LoggedRequest> requests = ReadSiteLog();
-    for (std::size_t i = static_cast<std::size_t>(after); i < requests.size(); ++i)
-        if (requests[i].path == path.utf8_string())
-            return true;
-    return false;
+    return FindRequest(ReadSiteLog(), {}, path.utf8_string(), static_cast<std::size_t>(after)) >= 0;
 }
