@@ -2,8 +2,11 @@
 
 #include "browser/IPairingApp.h"
 #include "browser/ORVANTEDoc.h"
+#include "desktop/Trace.h"
 #include "pairing/EditionPairing.h"
 #include "web/WarmWebProcess.h"
+
+#include <wx/log.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CORVANTEView, CHtmlView);
 
@@ -22,10 +25,30 @@ void CORVANTEView::OnInitialUpdate()
         StartWebProcessAhead();
 }
 
+namespace {
+
+const char* OutcomeName(MirrorOutcome outcome)
+{
+    switch (outcome) {
+    case MirrorOutcome::Ignored: return "ignored";
+    case MirrorOutcome::NoTarget: return "no target";
+    case MirrorOutcome::Echo: return "echo";
+    case MirrorOutcome::Answer: return "answer";
+    case MirrorOutcome::Mirrored: return "mirrored";
+    }
+    return "";
+}
+
+}  // namespace
+
 void CORVANTEView::OnNavigateComplete2(const wxString& url)
 {
     const Mover mover = TakeUserNavigation() ? Mover::User : Mover::Page;
-    if (m_pairing != nullptr && m_pairing->MirrorNavigation(*this, url.ToStdWstring(), mover) == MirrorOutcome::Echo)
+    if (m_pairing == nullptr)
+        return;
+    const MirrorOutcome outcome = m_pairing->MirrorNavigation(*this, url.ToStdWstring(), mover);
+    wxLogTrace(kTraceMask, "complete %s: %s", url, OutcomeName(outcome));
+    if (outcome == MirrorOutcome::Echo)
         CHtmlView::OnNavigateComplete2(url);
 }
 

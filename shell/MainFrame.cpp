@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include "browser/IPairingApp.h"
+#include "desktop/Trace.h"
 #include "looks/MFCVisualManager.h"
 #include "looks/MFCVisualManagerOffice2003.h"
 #include "looks/MFCVisualManagerOffice2007.h"
@@ -19,6 +20,7 @@
 #include <gdk/gdk.h>
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -135,6 +137,7 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
     if (event.GetId() == IDT_ARM_MIRROR) {
         m_timerArmMirror.Stop();
         TheEditionPairing().OnMirrorArmDue();
+        wxLogTrace(kTraceMask, "mirroring armed");
     } else if (event.GetId() == IDT_OPEN_SECOND) {
         m_timerOpenSecond.Stop();
         TheEditionPairing().OnSecondEditionDue();

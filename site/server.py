@@ -26,7 +26,9 @@ PAGE = """<!DOCTYPE html>
 <style>body{{font-family:sans-serif;margin:24px}} a{{display:inline-block;margin:4px 8px 4px 0}}</style>
 </head><body><h1 id="heading">{title}</h1>{body}
 <script>addEventListener('load', () => fetch('/beacon?loaded=' + encodeURIComponent(location.pathname + location.search),
-                                            {{keepalive: true}}));</script>
+                                            {{keepalive: true}}));
+addEventListener('mousedown', () => fetch('/beacon?pressed=' + encodeURIComponent(location.pathname + location.search),
+                                          {{keepalive: true}}));</script>
 </body></html>"""
 
 
@@ -203,6 +205,8 @@ const until = q.has('until') ? +q.get('until') : Date.now() + +q.get('for');
 document.getElementById('step').textContent = n;
 if (Date.now() < until)
   addEventListener('load', () => setTimeout(() => location.href = location.pathname + '?n=' + (n + 1) + '&until=' + until, 50));
+else
+  addEventListener('load', () => fetch('/beacon?storm=done&lang=' + location.pathname.slice(1, 3)));
 </script>"""
 
 

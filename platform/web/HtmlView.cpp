@@ -1,5 +1,6 @@
 #include "web/HtmlView.h"
 
+#include "desktop/Trace.h"
 #include "docview/Document.h"
 #include "docview/MDIChildWndEx.h"
 #include "docview/MultiDocTemplate.h"
@@ -18,6 +19,7 @@
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/uri.h>
@@ -235,6 +237,7 @@ void CHtmlView::Navigate2(const wxString& url)
 {
     if (m_pBrowserApp == nullptr)
         return;
+    wxLogTrace(kTraceMask, "navigate %s", url);
     // An input of the user's on the page shown did not lead here: it leads nowhere now.
     TakeUserNavigation();
     if (m_firstLoad == FirstLoad::Pending) {

@@ -80,7 +80,64 @@ void AppSession::BringBack(int pid)
                     .c_str());
 }
 
-std::string AppSession::StandardError() const { return Contents(m_errorPath).substr(m_errorsFrom); }
+namespace {
+
+// How wx writes a step traced under the program's mask: "12:00:00: Trace: (orvante) step".
+constexpr char kTraced[] = "Trace: (orvante) ";
+
+}  // namespace
+
+std::string AppSession::StandardError() const
+{
+    std::istringstream lines(Contents(m_errorPath).substr(m_errorsFrom));
+    std::string said;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(kTraced) == std::string::npos)
+            said += line + "\n";
+    return said;
+}
+
+bool AppSession::WaitForStandardError(const std::string& part, int times, std::chrono::milliseconds timeout) const
+{
+    return WaitFor([&] { return Occurrences(StandardError(), part) >= times; }, timeout);
+}
+
+int AppSession::Occurrences(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+std::vector<std::string> AppSession::Trace() const
+{
+    std::istringstream lines(Contents(m_errorPath).substr(m_errorsFrom));
+    std::vector<std::string> steps;
+    for (std::string line; std::getline(lines, line);)
+        if (const std::size_t at = line.find(kTraced); at != std::string::npos)
+            steps.push_back(line.substr(at + sizeof kTraced - 1));
+    return steps;
+}
+
+int AppSession::WaitForTrace(const std::string& step, std::chrono::milliseconds timeout) const
+{
+    int found = -1;
+    auto traced = [&] {
+        const std::vector<std::string> steps = Trace();
+        const auto it =
+            std::find_if(steps.begin(), steps.end(), [&](const std::string& seen) { return seen.rfind(step, 0) == 0; });
+        found = it != steps.end() ? static_cast<int>(it - steps.begin()) : -1;
+        return found >= 0;
+    };
+    if (!WaitFor(traced, timeout)) {
+        std::fprintf(stderr, "Waited %lld ms for the program to trace \"%s\"; it traced:\n",
+                     static_cast<long long>(timeout.count()), step.c_str());
+        for (const std::string& seen : Trace())
+            std::fprintf(stderr, "  %s\n", seen.c_str());
+    }
+    return found;
+}
 
 void AppSession::Stop()
 {
@@ -88,19 +145,23 @@ void AppSession::Stop()
         return;
     kill(m_pid, SIGTERM);
     WaitForExit(std::chrono::seconds(5));
-    if (m_pid > 0)
+    if (m_pid > 0) {
+        std::fprintf(stderr, "The program (%d) did not end within 5 s of SIGTERM; killing it.\n", m_pid);
         kill(m_pid, SIGKILL);
+    }
     WaitForExit(std::chrono::seconds(5));
 }
 
 bool AppSession::Start(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper)
 {
-    std::vector<std::string> environment = {"HOME=" + m_home, "XDG_DATA_HOME=" + m_home + "/data"};
+    // The program traces its steps, which StandardError leaves out and Trace reads.
+    std::vector<std::string> environment = {"HOME=" + m_home, "XDG_DATA_HOME=" + m_home + "/data", "WXTRACE=orvante"};
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string entry = *variable;
         // The session's runtime folder stays: services it starts (the accessibility bus) keep
         // their sockets there, where a later run still finds them.
-        if (entry.rfind("HOME=", 0) != 0 && (entry.rfind("XDG_", 0) != 0 || entry.rfind("XDG_RUNTIME_DIR=", 0) == 0))
+        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("WXTRACE=", 0) != 0 &&
+            (entry.rfind("XDG_", 0) != 0 || entry.rfind("XDG_RUNTIME_DIR=", 0) == 0))
             environment.push_back(entry);
     }
     std::vector<char*> envp, argv;
@@ -177,14 +238,22 @@ AppSession::Geometry AppSession::ScreenGeometry()
     return g;
 }
 
-void AppSession::FocusPage()
+bool AppSession::FocusPage()
 {
+    const std::size_t from = ReadSiteLog().size();
     // The page fills the window below the bands and the tabs; its lower middle is page for sure.
     const Geometry g = ActiveWindowGeometry();
     std::system(("xdotool mousemove " + std::to_string(g.x + g.width / 2) + " " +
                  std::to_string(g.y + g.height * 2 / 3) + " click 1")
                     .c_str());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The view takes the keyboard as it takes the press, before the page hears of it.
+    return WaitFor(
+        [&] {
+            const std::vector<LoggedRequest> requests = ReadSiteLog();
+            return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(from), requests.end(),
+                               [](const LoggedRequest& r) { return r.path.rfind("/beacon?pressed=", 0) == 0; });
+        },
+        std::chrono::seconds(10));
 }
 
 bool AppSession::ClickTabOfColour(const std::string& rgb)
@@ -205,7 +274,6 @@ bool AppSession::ClickTabOfColour(const std::string& rgb)
         return false;
     std::system(("xdotool mousemove " + std::to_string(sumX / count) + " " + std::to_string(sumY / count) + " click 1")
                     .c_str());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return true;
 }
 

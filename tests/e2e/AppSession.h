@@ -3,6 +3,7 @@
 #include "ScratchFolder.h"
 #include "SiteLog.h"
 #include "TestFiles.h"
+#include "Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,20 @@ protected:
     /// Makes the instance with process id `pid`, started earlier and still running, the one
     /// that Stop and WaitForExit act on, and activates its window.
     void BringBack(int pid);
-    /// What the instance started last has written to standard error so far.
+    /// What the instance started last has written to standard error so far, its traced steps
+    /// left out.
     std::string StandardError() const;
+    /// Waits until standard error holds `part` `times` times; false after `timeout`.
+    bool WaitForStandardError(const std::string& part, int times,
+                              std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+    /// How often `part` occurs in `text`, occurrences not overlapping.
+    static int Occurrences(const std::string& text, const std::string& part);
+    /// The steps the instance started last has traced so far ("navigate <address>", "mirroring
+    /// armed"), oldest first.
+    std::vector<std::string> Trace() const;
+    /// Waits until the instance started last has traced a step beginning with `step`; returns
+    /// its index in Trace(), or -1 after `timeout`, when it also says what was traced instead.
+    int WaitForTrace(const std::string& step, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
     /// Ends the program as the session does at its end: SIGTERM, then SIGKILL if it lingers.
     void Stop();
     /// Waits for the program to end and returns its exit status, or -1 after `timeout`.
@@ -46,9 +59,11 @@ protected:
     static Geometry ActiveWindowGeometry();
     /// Size of the X screen.
     static Geometry ScreenGeometry();
-    /// Clicks the middle of the active window's page area, giving the page the keyboard.
-    static void FocusPage();
-    /// Clicks the first tab drawn in `rgb` ("#94AFE6"); false when no such tab is on screen.
+    /// Clicks the middle of the active window's page area, giving the page the keyboard; false
+    /// when the stand-in page never heard of the click.
+    static bool FocusPage();
+    /// Clicks the first tab drawn in `rgb` ("#94AFE6"); false when no such tab is on screen. The
+    /// frame's title tells when the tab has become the active one.
     static bool ClickTabOfColour(const std::string& rgb);
     /// Sends keys as xdotool names them ("Tab", "ctrl+n", "Return").
     static void Keys(const std::vector<std::string>& keys);
@@ -68,6 +83,9 @@ protected:
     /// The profile's folder under the configuration folder: the registry key the program was
     /// generated with.
     static constexpr char kProfileFolder[] = "로컬 응용 프로그램 마법사에서 생성된 응용 프로그램";
+    /// The profile's folder and file in the home the program is started with.
+    std::string ProfileFolder() const { return m_home + "/.config/" + kProfileFolder; }
+    std::string ProfilePath() const { return ProfileFolder() + "/ORVANTE.conf"; }
 
     std::chrono::steady_clock::time_point m_started;
     std::string m_home;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr char kKoreanLoaded[] = "/beacon?loaded=%2Fko%2Fgame%2F";
+const std::string kKoreanLoaded = LoadedBeacon("/ko/game/");
 
 class StartEnvironment : public AppSession {
 protected:
@@ -33,14 +33,6 @@ protected:
                 return true;
         }
         return false;
-    }
-
-    static std::size_t Occurrences(const std::string& text, const std::string& part)
-    {
-        std::size_t count = 0;
-        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-            ++count;
-        return count;
     }
 };
 
@@ -67,8 +59,8 @@ TEST_F(StartEnvironment, AnUnusableSessionBusAddressIsDroppedWithOneLineAndTheSt
         EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
         Stop();
         const std::string said = StandardError();
-        EXPECT_EQ(Occurrences(said, "ORVANTE: DBUS_SESSION_BUS_ADDRESS=" + c.address + ": "), 1u) << said;
-        EXPECT_EQ(Occurrences(said, "DBUS_SESSION_BUS_ADDRESS"), 1u) << said;
+        EXPECT_EQ(Occurrences(said, "ORVANTE: DBUS_SESSION_BUS_ADDRESS=" + c.address + ": "), 1) << said;
+        EXPECT_EQ(Occurrences(said, "DBUS_SESSION_BUS_ADDRESS"), 1) << said;
     }
 }
 
@@ -110,7 +102,7 @@ TEST_F(StartEnvironment, StandardErrorIsInTheLocalesCharacterSet)
         GTEST_SKIP() << "the ko_KR.UTF-8 locale is not generated here";
     freelocale(korean);
     const ScratchFolder files;
-    const std::string profile = m_home + "/.config/" + kProfileFolder + "/ORVANTE.conf";
+    const std::string profile = ProfilePath();
     std::filesystem::create_directories(profile);
     const std::string cache = files.At("cache");
     mkdir(cache.c_str(), 0555);

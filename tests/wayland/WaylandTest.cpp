@@ -63,7 +63,7 @@ TEST_F(Wayland, RunsWithoutXMirrorsAndKeepsTheStoredWindowPosition)
     ASSERT_TRUE(runtime != nullptr && compositor != nullptr) << "not started through with-weston";
     const char* steps = std::getenv("ORVANTE_BENCH_CHAIN");
     ASSERT_NE(steps, nullptr) << "the site's Korean game page moves on by itself only with ORVANTE_BENCH_CHAIN set";
-    const std::string folder = m_home + "/.config/" + kProfileFolder;
+    const std::string folder = ProfileFolder();
     std::filesystem::create_directories(folder);
     const std::string profile = folder + "/ORVANTE.conf";
     std::ofstream(profile) << "[Workspace]\nMaximized=0\nX=123\nY=77\nWidth=900\nHeight=640\n";
@@ -73,7 +73,12 @@ TEST_F(Wayland, RunsWithoutXMirrorsAndKeepsTheStoredWindowPosition)
     ASSERT_TRUE(Start());
     const int korean = WaitForRequest(KoreanHost(), "/ko/game/");
     ASSERT_GE(korean, 0);
-    EXPECT_GT(WaitForRequest(EnglishHost(), "/en/game/"), korean);
+    EXPECT_GE(WaitForRequest(EnglishHost(), "/en/game/"), 0);
+    // Asked for in this order; which request reaches the server first is the network's choice.
+    const int englishAsked = WaitForTrace("navigate https://" + EnglishHost() + "/en/game/");
+    const int koreanAsked = WaitForTrace("navigate https://" + KoreanHost() + "/ko/game/");
+    ASSERT_GE(koreanAsked, 0);
+    EXPECT_GT(englishAsked, koreanAsked);
     EXPECT_TRUE(IsConnectedTo(m_pid, std::string(runtime) + "/" + compositor));
     EXPECT_FALSE(NamesAnXDisplay(m_pid));
     // The desktop finds a Wayland window's entry by the window's application id, the entry's name.
