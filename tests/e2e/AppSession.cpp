@@ -205,7 +205,12 @@ int AppSession::ActiveWindowPid()
 
 bool AppSession::WaitForActiveWindowTitle(const std::string& title, std::chrono::seconds timeout)
 {
-    return WaitFor([&] { return ActiveWindowTitle() == title; }, timeout);
+    std::string seen;
+    if (WaitFor([&] { return (seen = ActiveWindowTitle()) == title; }, timeout))
+        return true;
+    std::fprintf(stderr, "Waited %lld s for the active window \"%s\"; it is \"%s\".\n",
+                 static_cast<long long>(timeout.count()), title.c_str(), seen.c_str());
+    return false;
 }
 
 AppSession::Geometry AppSession::ActiveWindowGeometry()
