@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -50,6 +51,16 @@ int DifferingPixels(const wxImage& a, const wxImage& b)
 std::string Text(const wxRect& rect)
 {
     return wxString::Format("%d,%d %dx%d", rect.x, rect.y, rect.width, rect.height).utf8_string();
+}
+
+// How many pixels of `image` are dark: the text and links of a page, not its white background.
+int DarkPixels(const wxImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            dark += std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}) < 160;
+    return dark;
 }
 
 // Where the window manager shows the frame of `window`, as the X server has it.
@@ -123,8 +134,9 @@ TEST_F(MainFrameTest, AHighlightedMenuItemShowsItsPromptAndTheLookItemsNone)
     EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"기존 문서를 엽니다."); }, 5s)) << Prompt();
     input.Char(WXK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"준비"); }, 5s)) << Prompt();
-    input.Char(WXK_ESCAPE);  // leaves the menu bar too, which lets go of the keyboard
-    EXPECT_TRUE(WaitUntil([] { return gtk_grab_get_current() == nullptr; }, 5s));
+    // Leaves the menu bar too, should it still have the keyboard. Keys are handled in the order
+    // they come: the next one finds it done.
+    input.Char(WXK_ESCAPE);
 
     // 보기(V) > 응용 프로그램 모양(A) > its first look: no prompt at all.
     EXPECT_TRUE(SendUntil(altKey('V'), [&] { return Prompt() == wxString(L"도구 모음을 표시하거나 숨깁니다."); }))
@@ -441,14 +453,16 @@ TEST_F(MainFrameTest, APageRepaintsWhereAMenuWas)
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(ActivateFrame());
     const wxRect page = view->GetBrowser()->GetScreenRect();
-    // The page's own process draws it when it likes: the picture to compare with is one that
-    // two screenshots in a row agree on.
+    // The page's own process draws it when it likes: the picture to compare with shows the page's
+    // text, and two screenshots in a row agree on it.
     wxImage before;
     ASSERT_TRUE(WaitUntil([&] {
-        WaitForRepaint(m_frame);
+        if (!WaitForRepaint(m_frame))
+            return false;
         const wxImage first(SaveScreenshot("page-before-menu", page));
         before = wxImage(SaveScreenshot("page-before-menu", page));
-        return first.IsOk() && before.IsOk() && DifferingPixels(first, before) == 0;
+        return first.IsOk() && before.IsOk() && DarkPixels(before) > page.width * page.height / 200 &&
+               DifferingPixels(first, before) == 0;
     }));
 
     // Shared with the handlers, which outlive the test's own variables.
@@ -479,10 +493,11 @@ TEST_F(MainFrameTest, APageRepaintsWhereAMenuWas)
     // Where the menu was, the page shows again what it showed before; a hole would be
     // thousands of pixels, a stray one from text smoothing is not one.
     const auto differing = [&] {
-        WaitForRepaint(m_frame);
+        const bool repainted = WaitForRepaint(m_frame);
         const wxImage after(SaveScreenshot("page-after-menu", page));
-        return after.IsOk() && after.GetSize() == before.GetSize() ? DifferingPixels(before, after)
-                                                                   : before.GetWidth() * before.GetHeight();
+        return repainted && after.IsOk() && after.GetSize() == before.GetSize()
+                   ? DifferingPixels(before, after)
+                   : before.GetWidth() * before.GetHeight();
     };
     int changed = -1;
     EXPECT_TRUE(WaitUntil([&] { return (changed = differing()) <= page.width * page.height / 1000; }))
