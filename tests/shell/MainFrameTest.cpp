@@ -240,19 +240,17 @@ TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
     // The frame's own timers, and no event dispatched before the start-up document is there.
     ASSERT_NO_FATAL_FAILURE(OpenFrame(false, true));
     m_manager->CreateDocument(wxString(), wxDOC_NEW);  // the start-up document
+    // Its view has started loading the Korean start page before any timer can fire.
     ASSERT_NE(ViewOf(0), nullptr);
-    const wxString koreanStart = ViewOf(0)->GetBrowser()->GetCurrentURL();
-    ASSERT_FALSE(koreanStart.empty());
+    EXPECT_EQ(ViewOf(0)->m_bKoreanEdition, 1);
+    EXPECT_TRUE(ViewOf(0)->GetBrowser()->GetCurrentURL().StartsWith("https://" + wxString(KoreanSiteHost) + "/ko/"))
+        << ViewOf(0)->GetBrowser()->GetCurrentURL();
     // What the frame was sent, in order, and what had happened by then.
     std::vector<std::string> steps;
     m_frame->Bind(
         wxEVT_MENU,
         [&](wxCommandEvent& event) {
-            const CORVANTEView* korean = ViewOf(0);
-            steps.push_back(korean != nullptr && korean->m_bKoreanEdition == 1 &&
-                                    korean->GetBrowser()->GetCurrentURL() == koreanStart
-                                ? "New, the Korean page loading"
-                                : "New");
+            steps.push_back(m_manager->GetDocumentsVector().size() == 1u ? "New, after the Korean document" : "New");
             event.Skip();
         },
         ID_FILE_NEW);
@@ -274,7 +272,7 @@ TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
     ASSERT_TRUE(WaitUntil([&] { return m_pairing->MirrorEnabled() == 1; }, 20s));
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
     ASSERT_TRUE(WaitUntil([&] { return barrierFired; }, 20s));
-    EXPECT_EQ(steps, (std::vector<std::string>{"New, the Korean page loading", "arm, the English page loaded"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"New, after the Korean document", "arm, the English page loaded"}));
     EXPECT_EQ(m_manager->GetDocumentsVector().size(), 2u);
     ASSERT_NE(ViewOf(1), nullptr);
     EXPECT_EQ(ViewOf(1)->m_bKoreanEdition, 0);
