@@ -261,9 +261,11 @@ TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
     m_frame->Bind(
         wxEVT_TIMER,
         [&](wxTimerEvent& event) {
-            // Before the frame's own handling, which arms.
-            const bool englishLoaded = StandInSite::WasRequested(LoadedBeacon("/en/game/"));
-            steps.push_back(englishLoaded ? "arm, the English page loaded" : "arm");
+            // Before the frame's own handling, which arms. The program does not wait for the English
+            // start page to load: on a busy machine it may load after this.
+            const CORVANTEView* english = ViewOf(1);
+            steps.push_back(english != nullptr && english->m_bKoreanEdition == 0 ? "arm, after the English document"
+                                                                                 : "arm");
             if (!barrier.IsRunning())
                 barrier.StartOnce(3100);
             event.Skip();
@@ -272,7 +274,7 @@ TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
     ASSERT_TRUE(WaitUntil([&] { return m_pairing->MirrorEnabled() == 1; }, 20s));
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
     ASSERT_TRUE(WaitUntil([&] { return barrierFired; }, 20s));
-    EXPECT_EQ(steps, (std::vector<std::string>{"New, after the Korean document", "arm, the English page loaded"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"New, after the Korean document", "arm, after the English document"}));
     EXPECT_EQ(m_manager->GetDocumentsVector().size(), 2u);
     ASSERT_NE(ViewOf(1), nullptr);
     EXPECT_EQ(ViewOf(1)->m_bKoreanEdition, 0);
