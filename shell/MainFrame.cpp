@@ -95,7 +95,12 @@ wxBEGIN_EVENT_TABLE(CMainFrame, CMDIFrameWndEx)
     EVT_UPDATE_UI(ID_VIEW_STATUS_BAR, CMainFrame::OnUpdateViewStatusBar)
 wxEND_EVENT_TABLE()
 
-CMainFrame::CMainFrame() : m_timerOpenSecond(this, IDT_OPEN_SECOND), m_timerArmMirror(this, IDT_ARM_MIRROR) {}
+CMainFrame::CMainFrame(bool startUpTimers)
+    : m_timerOpenSecond(this, IDT_OPEN_SECOND),
+      m_timerArmMirror(this, IDT_ARM_MIRROR),
+      m_startUpTimers(startUpTimers)
+{
+}
 
 int CMainFrame::OnCreate()
 {
@@ -127,8 +132,10 @@ int CMainFrame::OnCreate()
 
     EnableToolPrompts(*m_wndMainToolBar);
 
-    m_timerOpenSecond.StartOnce(500);
-    m_timerArmMirror.StartOnce(3000);
+    if (m_startUpTimers) {
+        m_timerOpenSecond.StartOnce(500);
+        m_timerArmMirror.StartOnce(3000);
+    }
     return 0;
 }
 

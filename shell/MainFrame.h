@@ -13,7 +13,9 @@ class wxStatusBar;
 /// two one-shot start-up timers that open the second edition and arm mirroring.
 class CMainFrame : public CMDIFrameWndEx {
 public:
-    CMainFrame();
+    /// Without `startUpTimers` the frame starts neither start-up timer, and whoever made it
+    /// delivers their events (IDT_OPEN_SECOND, IDT_ARM_MIRROR) when it chooses.
+    explicit CMainFrame(bool startUpTimers = true);
 
     wxAuiToolBar* GetToolBarBand() const { return m_wndMainToolBar; }
     wxPanel* GetDialogBarBand() const { return m_wndTopDialogBar; }
@@ -39,6 +41,7 @@ private:
     wxStatusBar* m_wndMainStatusBar = nullptr;
     wxTimer m_timerOpenSecond;
     wxTimer m_timerArmMirror;
+    bool m_startUpTimers;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -33,43 +33,53 @@ TEST(KoreanRendering, TheDialogFontHasHangulGlyphs)
     g_object_unref(context);
 }
 
-wxFrame* ShowFrameWithDocumentMenu()
-{
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "ORVANTE", wxPoint(20, 20), wxSize(640, 420));
-    frame->SetMenuBar(LoadMenuBar(IDR_BROWSER_DOC));
-    frame->Show();
-    EXPECT_TRUE(WaitUntil([&] { return frame->IsShownOnScreen() && frame->IsActive(); }));
-    PumpEvents(std::chrono::milliseconds(300));
-    return frame;
-}
+// A frame with the document menu, shown; destroyed with the test.
+struct FrameWithDocumentMenu {
+    FrameWithDocumentMenu()
+    {
+        frame->SetMenuBar(LoadMenuBar(IDR_BROWSER_DOC));
+        frame->Show();
+    }
+    ~FrameWithDocumentMenu() { frame->Destroy(); }
+
+    // Whether it came up active, placed and painted.
+    bool Settled() const
+    {
+        return WaitUntil([&] { return frame->IsShownOnScreen() && frame->IsActive(); }) && WaitForPlacement(frame) &&
+               WaitForRepaint(frame);
+    }
+
+    wxFrame* const frame = new wxFrame(nullptr, wxID_ANY, "ORVANTE", wxPoint(20, 20), wxSize(640, 420));
+};
 
 // Leaves build/screenshots/menus.png to be looked at.
 TEST(KoreanRendering, ScreenshotOfTheOpenFileMenu)
 {
-    wxFrame* frame = ShowFrameWithDocumentMenu();
+    const FrameWithDocumentMenu shown;
+    ASSERT_TRUE(shown.Settled());
     bool menuOpened = false;
-    frame->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
+    shown.frame->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
         menuOpened = true;
         e.Skip();
     });
     wxUIActionSimulator().KeyDown('F', wxMOD_ALT);
     wxUIActionSimulator().KeyUp('F', wxMOD_ALT);
-    EXPECT_TRUE(WaitUntil([&] { return menuOpened; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(WaitUntil([&] { return menuOpened && !OpenMenuWindows().empty(); }, std::chrono::seconds(5)));
+    for (GtkWidget* menu : OpenMenuWindows())
+        EXPECT_TRUE(WaitForRepaint(menu));
     SaveScreenshot("menus");
-    frame->Destroy();
 }
 
 // Leaves build/screenshots/about.png to be looked at.
 TEST(KoreanRendering, ScreenshotOfTheAboutBox)
 {
-    wxFrame* frame = ShowFrameWithDocumentMenu();
-    {
-        CResourceDialog about(frame, IDD_ABOUT_DIALOG);
-        about.Show();
-        EXPECT_TRUE(WaitUntil([&] { return about.IsShownOnScreen() && about.IsActive(); }));
-        SaveScreenshot("about");
-    }
-    frame->Destroy();
+    const FrameWithDocumentMenu shown;
+    ASSERT_TRUE(shown.Settled());
+    CResourceDialog about(shown.frame, IDD_ABOUT_DIALOG);
+    about.Show();
+    ASSERT_TRUE(WaitUntil([&] { return about.IsShownOnScreen() && about.IsActive(); }));
+    EXPECT_TRUE(WaitForRepaint(&about));
+    SaveScreenshot("about");
 }
 
 }  // namespace

@@ -107,9 +107,19 @@ protected:
         CResourceDialog dialog(nullptr, IDD_ABOUT_DIALOG);
         EXPECT_TRUE(dialog.IsOk());
         dialog.CallAfter([&dialog, key] {
-            WaitUntil([&] { return dialog.IsShownOnScreen() && dialog.HasFocus() + 1; });
-            PumpEvents(std::chrono::milliseconds(200));
-            wxUIActionSimulator().Char(key);
+            const bool ready = WaitUntil([&] {
+                wxWindow* focus = wxWindow::FindFocus();
+                return dialog.IsShownOnScreen() && dialog.IsActive() && focus != nullptr &&
+                       (focus == &dialog || dialog.IsDescendant(focus));
+            });
+            EXPECT_TRUE(ready) << "the box never had the keyboard";
+            // A key that reached the display before the box had the keyboard's focus is sent again.
+            for (int attempt = 0; ready && attempt < 3 && dialog.IsModal(); ++attempt) {
+                wxUIActionSimulator().Char(key);
+                WaitUntil([&] { return !dialog.IsModal(); }, std::chrono::seconds(3));
+            }
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_ABORT);
         });
         return dialog.ShowModal();
     }

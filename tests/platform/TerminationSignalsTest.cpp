@@ -59,9 +59,10 @@ TEST(TerminationSignals, ASignalCancelsTheModalWindowThenEndsTheRun)
                 std::raise(c.signal);
             }
         });
+        // Polls: the toolkit tells no one when a modal window of its own comes up.
         sender.Start(50);
         wxTheApp->CallAfter([&] { answer = c.show(); });
-        EXPECT_TRUE(WaitUntil([&] { return ends > 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return ends > 0; }));
         EXPECT_EQ(answer, c.cancelled);
         EXPECT_EQ(endsAfterTheAnswer, ends);
     }

@@ -1,9 +1,11 @@
 #include "GuiTest.h"
 #include "MainFrameFixture.h"
+#include "StandInSite.h"
 
 #include "looks/MFCVisualManagerOffice2007.h"
 #include "looks/MFCVisualManagerWindows.h"
 #include "looks/MFCVisualManagerWindows7.h"
+#include "pairing/SiteHosts.h"
 #include "res/EmbeddedFiles.h"
 #include "res/ImageResource.h"
 #include "res/Resource.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -41,6 +44,15 @@ constexpr int kMenuLooks[] = {ID_LOOK_WIN2000,         ID_LOOK_OFFICEXP,        
 wxColour PixelAt(const wxImage& image, int x, int y)
 {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+// Two colours the screen shows for one: no channel more than a shade apart. The looks' own
+// colours lie further apart than this.
+bool SameColour(const wxColour& a, const wxColour& b)
+{
+    constexpr int kShade = 2;
+    return std::abs(a.Red() - b.Red()) <= kShade && std::abs(a.Green() - b.Green()) <= kShade &&
+           std::abs(a.Blue() - b.Blue()) <= kShade;
 }
 
 std::string Html(const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string(); }
@@ -112,8 +124,8 @@ std::optional<wxPoint> FindIcon(const wxImage& screen, const wxRect& area, const
             bool match = true;
             for (int y = 0; match && y < cell.GetHeight(); ++y)
                 for (int x = 0; match && x < cell.GetWidth(); ++x)
-                    match =
-                        IsResourceBackground(cell, x, y) || PixelAt(screen, left + x, top + y) == PixelAt(drawn, x, y);
+                    match = IsResourceBackground(cell, x, y) ||
+                            SameColour(PixelAt(screen, left + x, top + y), PixelAt(drawn, x, y));
             if (match)
                 return wxPoint(left, top);
         }
@@ -130,10 +142,14 @@ protected:
     void SetUp() override
     {
         MainFrameFixture::SetUp();
-        OpenFrameAndLetItSettle();
+        ASSERT_NO_FATAL_FAILURE(OpenFrameAndLetItSettle());
         // A second document gives the first tab a neighbour.
         m_manager->CreateDocument(wxString(), wxDOC_NEW);
-        PumpEvents(500ms);
+        ASSERT_EQ(m_manager->GetDocumentsVector().size(), 2u);
+        if (StandInSiteUnavailableReason().empty()) {
+            ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, LoadedBeacon("/en/game/")), 0);
+        }
+        ASSERT_TRUE(WaitForRepaint(m_frame));
     }
 
     void Choose(int look)
@@ -187,7 +203,7 @@ protected:
     // bands' labels, which GTK greys whenever the window is not the focused one.
     wxImage TabArea(const wxString& name)
     {
-        PumpEvents(300ms);
+        EXPECT_TRUE(WaitForRepaint(m_frame));
         wxRect area;
         for (wxWindow* child : m_frame->GetNotebook()->GetChildren())
             if (dynamic_cast<wxAuiTabCtrl*>(child) != nullptr && child->IsShown())
@@ -199,9 +215,12 @@ protected:
     // is lit and no prompt replaces the message.
     wxImage Screen(const wxString& name)
     {
-        wxUIActionSimulator().MouseMove(m_frame->GetScreenRect().GetBottomRight() + wxPoint(20, 20));
+        const wxPoint away = m_frame->GetScreenRect().GetBottomRight() + wxPoint(20, 20);
+        wxUIActionSimulator().MouseMove(away);
+        EXPECT_TRUE(WaitUntil([&] { return wxGetMousePosition() == away; }));
         ActivateFrame();
-        PumpEvents(300ms);
+        // The pointer's leaving was sent before the round trip in the repaint: what it lit is dark.
+        EXPECT_TRUE(WaitForRepaint(m_frame));
         return wxImage(SaveScreenshot(name), wxBITMAP_TYPE_PNG);
     }
 
@@ -223,6 +242,7 @@ TEST_F(LookTest, TheMarkFollowsTheLookChosenLastInBothMenus)
     }
     // The frame's own menu, showing once no document is open.
     m_manager->CloseDocuments(true);
+    ASSERT_TRUE(m_manager->GetDocumentsVector().empty());
     ASSERT_TRUE(WaitUntil([&] { return m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
     Choose(ID_LOOK_OFFICEXP);
     EXPECT_EQ(MarkedLooks(), std::vector<int>{ID_LOOK_OFFICEXP});
@@ -250,6 +270,8 @@ TEST_F(LookTest, TheLookItemsOfBothMenusMarkTheChosenLookAsARadioItem)
     input.Char(WXK_DOWN);
     input.Char(WXK_RIGHT);
     EXPECT_TRUE(WaitUntil([&] { return Prompt().empty(); }, 5s)) << Prompt();
+    for (GtkWidget* menu : OpenMenuWindows())
+        EXPECT_TRUE(WaitForRepaint(menu));
     SaveScreenshot("look-menu-marks");
     input.Char(WXK_ESCAPE);
     input.Char(WXK_ESCAPE);
@@ -258,6 +280,7 @@ TEST_F(LookTest, TheLookItemsOfBothMenusMarkTheChosenLookAsARadioItem)
 
     // The frame's own menu, showing once no document is open.
     m_manager->CloseDocuments(true);
+    ASSERT_TRUE(m_manager->GetDocumentsVector().empty());
     ASSERT_TRUE(WaitUntil([&] { return m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
     EXPECT_EQ(NativeLooks().radio, all);
     Choose(ID_LOOK_OFFICE2007_BLACK);
@@ -275,11 +298,10 @@ TEST_F(LookTest, ChoosingALookAgainInstallsAndRepaintsItAgain)
                 ++*paints;
                 event.Skip();
             });
-    PumpEvents(200ms);
+    ASSERT_TRUE(WaitForRepaint(m_frame));  // what was to paint before is painted
     *paints = 0;
     Choose(ID_LOOK_VS2005);
-    PumpEvents(200ms);
-    EXPECT_GT(*paints, 0);
+    EXPECT_TRUE(WaitUntil([&] { return *paints > 0; }, 5s));
     EXPECT_EQ(MarkedLooks(), std::vector<int>{ID_LOOK_VS2005});
 }
 
@@ -341,13 +363,17 @@ TEST_F(LookTest, EveryMenuLookKeepsTheStatusAndDialogBarTextReadableAndTheirFace
             const TextOnBar text = MeasureText(screen, area);
             EXPECT_GE(text.contrast, 4.5)
                 << bar << " of look " << look << ": " << Html(text.text) << " on " << Html(text.background);
-            EXPECT_EQ(Html(text.background), Html(colours.barFace)) << bar << " of look " << look;
-            EXPECT_EQ(Html(text.text), Html(colours.barText)) << bar << " of look " << look;
+            EXPECT_TRUE(SameColour(text.background, colours.barFace))
+                << bar << " of look " << look << ": " << Html(text.background) << " for " << Html(colours.barFace);
+            EXPECT_TRUE(SameColour(text.text, colours.barText))
+                << bar << " of look " << look << ": " << Html(text.text) << " for " << Html(colours.barText);
         }
         // The size grip in the status bar's corner sits on the bar's own face.
         const wxRect status = m_frame->GetStatusBar()->GetScreenRect();
         const wxRect grip(status.GetRight() - status.height + 1, status.y, status.height, status.height);
-        EXPECT_EQ(Html(MeasureText(screen, grip).background), Html(colours.barFace)) << "size grip of look " << look;
+        const wxColour gripFace = MeasureText(screen, grip).background;
+        EXPECT_TRUE(SameColour(gripFace, colours.barFace))
+            << "size grip of look " << look << ": " << Html(gripFace) << " for " << Html(colours.barFace);
     }
 }
 
@@ -406,7 +432,7 @@ TEST_F(LookTest, EveryMenuLookShowsItsOwnBarColourAroundTheToolbarIcons)
             for (int y = 0; y < cell.GetHeight(); ++y)
                 for (int x = 0; x < cell.GetWidth(); ++x)
                     foreign += IsResourceBackground(cell, x, y) &&
-                               PixelAt(screen, at->x + x, at->y + y) != PixelAt(screen, bareX, at->y + y);
+                               !SameColour(PixelAt(screen, at->x + x, at->y + y), PixelAt(screen, bareX, at->y + y));
             EXPECT_EQ(foreign, 0) << "pixels around icon " << tool->GetId() << " of look " << look;
         }
     }
@@ -423,8 +449,13 @@ TEST_F(LookTest, EveryMenuLookDrawsTheTabAreaDifferentlyAndTheDefaultIsWindows20
         ASSERT_TRUE(shots.back().IsOk());
     }
     auto same = [](const wxImage& a, const wxImage& b) {
-        return a.GetSize() == b.GetSize() &&
-               std::memcmp(a.GetData(), b.GetData(), static_cast<std::size_t>(a.GetWidth() * a.GetHeight() * 3)) == 0;
+        if (a.GetSize() != b.GetSize())
+            return false;
+        for (int y = 0; y < a.GetHeight(); ++y)
+            for (int x = 0; x < a.GetWidth(); ++x)
+                if (!SameColour(PixelAt(a, x, y), PixelAt(b, x, y)))
+                    return false;
+        return true;
     };
     EXPECT_TRUE(same(initial, shots[0])) << "the default look differs from Windows 2000";
     for (std::size_t i = 0; i < shots.size(); ++i)

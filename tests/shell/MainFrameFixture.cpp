@@ -14,6 +14,8 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
+#include <wx/webview.h>
 
 using namespace std::chrono_literals;
 
@@ -30,9 +32,12 @@ void MainFrameFixture::SetUp()
 void MainFrameFixture::TearDown()
 {
     m_manager->CloseDocuments(true);
-    if (m_frame != nullptr)
+    if (m_frame != nullptr) {
+        const wxWindow* frame = m_frame;
         m_frame->Destroy();
-    PumpEvents(100ms);
+        // Deleted at idle, after which nothing of it is left to reach the next test.
+        EXPECT_TRUE(WaitUntil([frame] { return wxTopLevelWindows.Find(frame) == nullptr; }));
+    }
     TestApplication::Get().SetPairing(nullptr);
     ShellTestApplication::Get().m_lookCommand = 0;
     delete wxConfigBase::Set(nullptr);
@@ -43,36 +48,41 @@ void MainFrameFixture::UseProfile()
     delete wxConfigBase::Set(new wxFileConfig("ORVANTE", wxString(), m_profile, wxString(), wxCONFIG_USE_LOCAL_FILE));
 }
 
-CMainFrame* MainFrameFixture::OpenFrame(bool settle)
+void MainFrameFixture::OpenFrame(bool settle, bool startUpTimers)
 {
-    m_frame = new CMainFrame;
-    m_created = std::chrono::steady_clock::now();
-    EXPECT_TRUE(m_frame->LoadFrame(IDR_MAIN_FRAME, m_manager.get()));
+    m_frame = new CMainFrame(startUpTimers);
+    ASSERT_TRUE(m_frame->LoadFrame(IDR_MAIN_FRAME, m_manager.get()));
     wxTheApp->SetTopWindow(m_frame);
     m_frame->Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { m_manager->CreateDocument(wxString(), wxDOC_NEW); }, ID_FILE_NEW);
     m_frame->Show();
     if (!settle)
-        return m_frame;
-    EXPECT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen() && m_frame->IsActive(); }));
-    PumpEvents(300ms);  // the window manager places the window after it appears
-    return m_frame;
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return m_frame->IsShownOnScreen() && m_frame->IsActive(); }));
+    ASSERT_TRUE(WaitForPlacement(m_frame));
 }
+
+void MainFrameFixture::RunStartUpStep(int id) { wxTimer(m_frame, id).Notify(); }
 
 void MainFrameFixture::OpenFrameAndLetItSettle()
 {
-    OpenFrame();
-    EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 1u; }, 5s));
-    // A page that finishes loading may take the focus, which closes an open menu.
-    if (StandInSiteUnavailableReason().empty())
-        StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?loaded=%2Fko%2Fgame%2F");
-    PumpEvents(500ms);
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    RunStartUpStep(IDT_OPEN_SECOND);
+    ASSERT_EQ(m_manager->GetDocumentsVector().size(), 1u);
+    // A page that finishes loading may take the focus, which closes an open menu: the load ends
+    // here, before any test opens one.
+    if (!StandInSiteUnavailableReason().empty())
+        return;
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, LoadedBeacon("/ko/game/")), 0);
+    wxWebView* browser = ViewOf(0)->GetBrowser();
+    ASSERT_TRUE(WaitUntil([&] { return !browser->IsBusy(); }));
+    Drain();
 }
 
 void MainFrameFixture::ActivateFrame()
 {
     m_frame->Raise();
-    EXPECT_TRUE(WaitUntil([&] { return m_frame->IsActive(); }));
+    ASSERT_TRUE(WaitUntil([&] { return m_frame->IsActive(); }));
 }
 
 bool MainFrameFixture::SendUntil(const std::function<void()>& input, const std::function<bool()>& done)
@@ -83,6 +93,12 @@ bool MainFrameFixture::SendUntil(const std::function<void()>& input, const std::
             return true;
     }
     return false;
+}
+
+CORVANTEView* MainFrameFixture::ViewOf(std::size_t index) const
+{
+    const wxDocVector documents = m_manager->GetDocumentsVector();
+    return index < documents.size() ? dynamic_cast<CORVANTEView*>(documents[index]->GetFirstView()) : nullptr;
 }
 
 wxString MainFrameFixture::Prompt() const { return m_frame->GetStatusBar()->GetStatusText(0); }

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+class CORVANTEView;
+
 #include <functional>
 #include <memory>
 
@@ -21,13 +22,22 @@ protected:
 
     /// Reads the profile file back, as a new process would.
     void UseProfile();
-    /// Creates and shows the main frame; with `settle`, waits until it is active and placed.
-    CMainFrame* OpenFrame(bool settle = true);
-    /// Opens the frame and lets the 500 ms step make its document, which swaps in the document
-    /// menu; tests of menus and bars start after it.
+    /// Creates and shows the main frame; with `settle`, waits until it is active and placed. The
+    /// frame's start-up steps run when the test delivers them with RunStartUpStep, unless
+    /// `startUpTimers` lets the frame's own timers run them.
+    void OpenFrame(bool settle = true, bool startUpTimers = false);
+    /// Delivers the start-up timer `id`'s event (IDT_OPEN_SECOND, IDT_ARM_MIRROR) to the frame,
+    /// which handles it before this returns.
+    void RunStartUpStep(int id);
+    /// Opens the frame and runs the step that opens the second edition: with no document yet, it
+    /// makes the Korean one, which swaps in the document menu. Returns once the Korean start
+    /// page has loaded (when the stand-in site runs), so that nothing a load does comes later;
+    /// tests of menus and bars start after it.
     void OpenFrameAndLetItSettle();
     /// Makes the frame the active window, where simulated keys go.
     void ActivateFrame();
+    /// The view of the `index`-th document, or null.
+    CORVANTEView* ViewOf(std::size_t index) const;
     /// Sends `input` until `done` holds, up to three times: on a loaded machine the first event
     /// can reach the window before it has the focus. False when `done` never held.
     static bool SendUntil(const std::function<void()>& input, const std::function<bool()>& done);
@@ -40,5 +50,4 @@ protected:
     CDocumentPairingHost m_host;
     std::unique_ptr<CEditionPairing> m_pairing;
     CMainFrame* m_frame = nullptr;
-    std::chrono::steady_clock::time_point m_created;
 };

@@ -10,8 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include <gtk/gtk.h>
+
+#include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/config.h>
@@ -19,6 +26,7 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
@@ -28,9 +36,45 @@ using namespace std::chrono_literals;
 
 using MainFrameTest = MainFrameFixture;
 
+// How many pixels of two pictures of one size differ by more than a shade in any channel.
+int DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            differing += std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > 8 ||
+                         std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > 8 ||
+                         std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > 8;
+    return differing;
+}
+
+std::string Text(const wxRect& rect)
+{
+    return wxString::Format("%d,%d %dx%d", rect.x, rect.y, rect.width, rect.height).utf8_string();
+}
+
+// How many pixels of `image` are dark: the text and links of a page, not its white background.
+int DarkPixels(const wxImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            dark += std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}) < 160;
+    return dark;
+}
+
+// Where the window manager shows the frame of `window`, as the X server has it.
+wxRect FrameExtents(const wxWindow& window)
+{
+    GdkRectangle frame{};
+    if (GdkWindow* native = gtk_widget_get_window(window.GetHandle()))
+        gdk_window_get_frame_extents(native, &frame);
+    return wxRect(frame.x, frame.y, frame.width, frame.height);
+}
+
 TEST_F(MainFrameTest, TheToolbarAndTheDialogBarAreTwoBandsAlongTheTopToolbarFirst)
 {
-    OpenFrame();
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
     wxAuiManager& bands = m_frame->GetBandManager();
     const wxAuiPaneInfo& toolbar = bands.GetPane(m_frame->GetToolBarBand());
     const wxAuiPaneInfo& dialogBar = bands.GetPane(m_frame->GetDialogBarBand());
@@ -57,7 +101,7 @@ TEST_F(MainFrameTest, TheToolbarAndTheDialogBarAreTwoBandsAlongTheTopToolbarFirs
 
 TEST_F(MainFrameTest, AToolbarButtonShowsItsPromptWhileThePointerRestsOnIt)
 {
-    OpenFrameAndLetItSettle();
+    ASSERT_NO_FATAL_FAILURE(OpenFrameAndLetItSettle());
     EXPECT_EQ(Prompt(), wxString(L"준비"));
     wxAuiToolBar* bar = m_frame->GetToolBarBand();
     wxUIActionSimulator input;
@@ -76,8 +120,8 @@ TEST_F(MainFrameTest, AToolbarButtonShowsItsPromptWhileThePointerRestsOnIt)
 
 TEST_F(MainFrameTest, AHighlightedMenuItemShowsItsPromptAndTheLookItemsNone)
 {
-    OpenFrameAndLetItSettle();
-    ActivateFrame();
+    ASSERT_NO_FATAL_FAILURE(OpenFrameAndLetItSettle());
+    ASSERT_NO_FATAL_FAILURE(ActivateFrame());
     wxUIActionSimulator input;
     const auto altKey = [&](int key) {
         return [&input, key] {
@@ -90,8 +134,9 @@ TEST_F(MainFrameTest, AHighlightedMenuItemShowsItsPromptAndTheLookItemsNone)
     EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"기존 문서를 엽니다."); }, 5s)) << Prompt();
     input.Char(WXK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return Prompt() == wxString(L"준비"); }, 5s)) << Prompt();
-    input.Char(WXK_ESCAPE);  // leaves the menu bar too
-    PumpEvents(300ms);
+    // Leaves the menu bar too, should it still have the keyboard. Keys are handled in the order
+    // they come: the next one finds it done.
+    input.Char(WXK_ESCAPE);
 
     // 보기(V) > 응용 프로그램 모양(A) > its first look: no prompt at all.
     EXPECT_TRUE(SendUntil(altKey('V'), [&] { return Prompt() == wxString(L"도구 모음을 표시하거나 숨깁니다."); }))
@@ -107,7 +152,7 @@ TEST_F(MainFrameTest, AHighlightedMenuItemShowsItsPromptAndTheLookItemsNone)
 
 TEST_F(MainFrameTest, TheIndicatorsFollowTheLockKeys)
 {
-    OpenFrameAndLetItSettle();
+    ASSERT_NO_FATAL_FAILURE(OpenFrameAndLetItSettle());
     wxStatusBar* status = m_frame->GetStatusBar();
     const bool capsWasOn = wxGetKeyState(WXK_CAPITAL);
     wxUIActionSimulator input;
@@ -124,9 +169,10 @@ TEST_F(MainFrameTest, TheIndicatorsFollowTheLockKeys)
 TEST_F(MainFrameTest, TheTitleNamesTheActiveDocumentFirst)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    OpenFrame();
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
     // With no document yet, the 500 ms step's New makes the first, the Korean one.
-    ASSERT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 1u; }, 5s));
+    RunStartUpStep(IDT_OPEN_SECOND);
+    ASSERT_EQ(m_manager->GetDocumentsVector().size(), 1u);
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString(L"오르반테 - ORVANTE"); }))
         << m_frame->GetTitle();
     EXPECT_EQ(m_frame->GetMenuBar()->GetMenuCount(), 5u);
@@ -134,6 +180,7 @@ TEST_F(MainFrameTest, TheTitleNamesTheActiveDocumentFirst)
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString("Orvante:2 - ORVANTE"); }))
         << m_frame->GetTitle();
     m_manager->CloseDocuments();
+    EXPECT_TRUE(m_manager->GetDocumentsVector().empty());
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetTitle() == wxString("ORVANTE"); })) << m_frame->GetTitle();
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
 }
@@ -141,75 +188,119 @@ TEST_F(MainFrameTest, TheTitleNamesTheActiveDocumentFirst)
 TEST_F(MainFrameTest, TheFrameTakesItsKeysEvenWhileAPageHasTheFocus)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    OpenFrame();
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
     wxDocument* doc = m_manager->CreateDocument(wxString(), wxDOC_NEW);
     auto& view = *dynamic_cast<CORVANTEView*>(doc->GetFirstView());
-    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?loaded=%2Fko%2Fgame%2F"), 0);
-    // The second document, from the frame's 500 ms timer, comes first.
-    ASSERT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 2u; }, 5s));
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, LoadedBeacon("/ko/game/")), 0);
+    // The second document, from the frame's 500 ms step, comes first.
+    RunStartUpStep(IDT_OPEN_SECOND);
+    ASSERT_EQ(m_manager->GetDocumentsVector().size(), 2u);
+    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, LoadedBeacon("/en/game/")), 0);
     view.GetFrame()->SetFocus();
     m_frame->GetNotebook()->SetSelection(0);
-    PumpEvents(300ms);
+    ASSERT_TRUE(
+        WaitUntil([&] { return m_frame->GetNotebook()->GetSelection() == 0 && view.GetFrame()->IsShownOnScreen(); }));
+    GtkWidget* page = GTK_WIDGET(view.GetBrowser()->GetNativeBackend());
     wxUIActionSimulator input;
-    input.MouseMove(view.GetBrowser()->GetScreenPosition() + wxPoint(300, 300));
-    input.MouseClick();
-    PumpEvents(300ms);
-    // F6 and Undo's keys lead nowhere; Ctrl+N opens a document.
+    ASSERT_TRUE(SendUntil(
+        [&] {
+            input.MouseMove(view.GetBrowser()->GetScreenPosition() + wxPoint(300, 300));
+            input.MouseClick();
+        },
+        [&] { return gtk_widget_has_focus(page) != FALSE; }));
+    // Every New the frame is sent, by whichever route.
+    auto news = std::make_shared<int>(0);
+    m_frame->Bind(
+        wxEVT_MENU,
+        [news](wxCommandEvent& event) {
+            ++*news;
+            event.Skip();
+        },
+        ID_FILE_NEW);
+    // F6 and Undo's keys lead nowhere; Ctrl+N opens a document, once, not also by the menu's
+    // accelerator.
     input.Char(WXK_F6);
     input.Char(WXK_BACK, wxMOD_ALT);
-    PumpEvents(300ms);
-    EXPECT_EQ(m_manager->GetDocumentsVector().size(), 2u);
     input.Char('N', wxMOD_CONTROL);
-    EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 3u; }, 5s));
-    PumpEvents(300ms);
-    EXPECT_EQ(m_manager->GetDocumentsVector().size(), 3u);  // once, not also by the menu's accelerator
+    EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() >= 3u; }, 5s));
+    // Keys are handled in the order they come: once Caps Lock shows, what the keys before it did
+    // is done.
+    const wxString caps = m_frame->GetStatusBar()->GetStatusText(1);
+    input.Char(WXK_CAPITAL);
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetStatusBar()->GetStatusText(1) != caps; }, 5s));
+    input.Char(WXK_CAPITAL);
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetStatusBar()->GetStatusText(1) == caps; }, 5s));
+    EXPECT_EQ(*news, 1);
+    EXPECT_EQ(m_manager->GetDocumentsVector().size(), 3u);
 }
 
 TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    OpenFrame();
+    // The frame's own timers, and no event dispatched before the start-up document is there.
+    ASSERT_NO_FATAL_FAILURE(OpenFrame(false, true));
     m_manager->CreateDocument(wxString(), wxDOC_NEW);  // the start-up document
-    // When the 500 ms step sends New, and how many times.
-    std::vector<std::chrono::steady_clock::time_point> newAt;
+    // Its view has started loading the Korean start page before any timer can fire.
+    ASSERT_NE(ViewOf(0), nullptr);
+    EXPECT_EQ(ViewOf(0)->m_bKoreanEdition, 1);
+    EXPECT_TRUE(ViewOf(0)->GetBrowser()->GetCurrentURL().StartsWith("https://" + wxString(KoreanSiteHost) + "/ko/"))
+        << ViewOf(0)->GetBrowser()->GetCurrentURL();
+    // What the frame was sent, in order, and what had happened by then.
+    std::vector<std::string> steps;
     m_frame->Bind(
         wxEVT_MENU,
         [&](wxCommandEvent& event) {
-            newAt.push_back(std::chrono::steady_clock::now());
+            steps.push_back(m_manager->GetDocumentsVector().size() == 1u ? "New, after the Korean document" : "New");
             event.Skip();
         },
         ID_FILE_NEW);
-    auto armedAt = std::chrono::steady_clock::time_point::max();
-    WaitUntil(
-        [&] {
-            if (m_pairing->MirrorEnabled() == 1 && armedAt == armedAt.max())
-                armedAt = std::chrono::steady_clock::now();
-            return armedAt != armedAt.max();
+    // Started once mirroring is armed, due after the next run of either step had it repeated.
+    bool barrierFired = false;
+    wxTimer barrier;
+    barrier.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { barrierFired = true; });
+    m_frame->Bind(
+        wxEVT_TIMER,
+        [&](wxTimerEvent& event) {
+            // Before the frame's own handling, which arms. The program does not wait for the English
+            // start page to load: on a busy machine it may load after this.
+            const CORVANTEView* english = ViewOf(1);
+            steps.push_back(english != nullptr && english->m_bKoreanEdition == 0 ? "arm, after the English document"
+                                                                                 : "arm");
+            if (!barrier.IsRunning())
+                barrier.StartOnce(3100);
+            event.Skip();
         },
-        10s);
-    ASSERT_EQ(newAt.size(), 1u);
-    EXPECT_GE(newAt[0] - m_created, 500ms);
-    EXPECT_LT(newAt[0], armedAt);
-    EXPECT_GE(armedAt - m_created, 3000ms);
+        IDT_ARM_MIRROR);
+    ASSERT_TRUE(WaitUntil([&] { return m_pairing->MirrorEnabled() == 1; }, 20s));
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
-    PumpEvents(1500ms);
+    ASSERT_TRUE(WaitUntil([&] { return barrierFired; }, 20s));
+    EXPECT_EQ(steps, (std::vector<std::string>{"New, after the Korean document", "arm, after the English document"}));
     EXPECT_EQ(m_manager->GetDocumentsVector().size(), 2u);
-    EXPECT_EQ(dynamic_cast<CORVANTEView*>(m_manager->GetDocumentsVector()[1]->GetFirstView())->m_bKoreanEdition, 0);
+    ASSERT_NE(ViewOf(1), nullptr);
+    EXPECT_EQ(ViewOf(1)->m_bKoreanEdition, 0);
 }
 
-TEST_F(MainFrameTest, AFrameClosedWithinHalfASecondRunsNeitherStepAndOtherTimersChangeNothing)
+TEST_F(MainFrameTest, AFrameDestroyedBeforeItsStepsRunsNeitherStepAndOtherTimersChangeNothing)
 {
-    OpenFrame(false);
-    {
-        // A timer of some other identifier reaches the frame's base handling only.
-        wxTimer other(m_frame, IDT_ARM_MIRROR + 1);
-        other.StartOnce(10);
-        PumpEvents(100ms);
-    }
-    ASSERT_LT(std::chrono::steady_clock::now() - m_created, 450ms);
+    ASSERT_NO_FATAL_FAILURE(OpenFrame(false, true));
+    // Started after the frame's own timers and due after both: it fires after they would have.
+    bool barrierFired = false;
+    wxTimer barrier;
+    barrier.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { barrierFired = true; });
+    barrier.StartOnce(3100);
+    // A timer of some other identifier reaches the frame's base handling only.
+    wxTimer(m_frame, IDT_ARM_MIRROR + 1).Notify();
+    EXPECT_EQ(m_pairing->MirrorEnabled(), 0);
+    EXPECT_EQ(m_pairing->EnglishEcho(), 0);
+    EXPECT_TRUE(m_manager->GetDocumentsVector().empty());
+    const wxWindow* frame = m_frame;
     m_frame->Destroy();
     m_frame = nullptr;
-    PumpEvents(3500ms);
+    // The deletion a destroyed window waits for, done before the event loop runs again, so
+    // that no step can come due first, however slowly the test got here.
+    wxTheApp->ProcessIdle();
+    ASSERT_EQ(wxTopLevelWindows.Find(frame), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return barrierFired; }, 20s));
     EXPECT_EQ(m_pairing->MirrorEnabled(), 0);
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
     EXPECT_TRUE(m_manager->GetDocumentsVector().empty());
@@ -217,7 +308,7 @@ TEST_F(MainFrameTest, AFrameClosedWithinHalfASecondRunsNeitherStepAndOtherTimers
 
 TEST_F(MainFrameTest, TheViewMenuShowsAndHidesTheToolbarAndTheStatusBar)
 {
-    OpenFrame();
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
     auto checked = [&](int id) {
         wxUpdateUIEvent update(id);
         m_frame->ProcessWindowEvent(update);
@@ -244,22 +335,25 @@ TEST_F(MainFrameTest, TheViewMenuShowsAndHidesTheToolbarAndTheStatusBar)
 
 TEST_F(MainFrameTest, TheWorkspaceIsRestoredAtTheNextStart)
 {
-    OpenFrame();
-    m_frame->SetSize(wxRect(60, 50, 900, 640));
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    const wxRect placed(60, 50, 900, 640);
+    m_frame->SetSize(placed);
     wxCommandEvent hideToolbar(wxEVT_MENU, ID_VIEW_TOOLBAR);
     m_frame->ProcessWindowEvent(hideToolbar);
     wxCommandEvent hideStatus(wxEVT_MENU, ID_VIEW_STATUS_BAR);
     m_frame->ProcessWindowEvent(hideStatus);
-    PumpEvents(300ms);
-    const wxRect placed = m_frame->GetRect();
+    // Until the window manager has moved the frame's frame there as well.
+    ASSERT_TRUE(WaitUntil([&] { return FrameExtents(*m_frame) == placed && m_frame->GetRect() == placed; }))
+        << Text(FrameExtents(*m_frame)) << " " << Text(m_frame->GetRect());
+    const wxWindow* closed = m_frame;
     m_frame->Close();
     m_frame = nullptr;
-    PumpEvents(300ms);
+    // Closing saves the workspace; the window is deleted after it.
+    ASSERT_TRUE(WaitUntil([&] { return wxTopLevelWindows.Find(closed) == nullptr; }));
     UseProfile();  // read back from the file, as a new process would
 
-    OpenFrame();
-    PumpEvents(300ms);
-    EXPECT_EQ(m_frame->GetRect(), placed);
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->GetRect() == placed; })) << Text(m_frame->GetRect());
     EXPECT_FALSE(m_frame->GetToolBarBand()->IsShown());
     EXPECT_FALSE(m_frame->GetStatusBar()->IsShown());
 }
@@ -273,8 +367,7 @@ TEST_F(MainFrameTest, ADamagedWorkspaceGivesTheDefaultLayoutOnScreen)
     config->Write("/Workspace/Height", 600);
     config->Write("/Workspace/Bars", "layout2|name=toolbar;caption=;state=garbage|");
     config->Flush();
-    OpenFrame();
-    PumpEvents(300ms);
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
     const wxRect screen = wxGetClientDisplayRect();
     EXPECT_TRUE(screen.Contains(m_frame->GetRect().GetTopLeft()));
     EXPECT_TRUE(m_frame->GetToolBarBand()->IsShown());
@@ -285,29 +378,32 @@ TEST_F(MainFrameTest, ADamagedWorkspaceGivesTheDefaultLayoutOnScreen)
 TEST_F(MainFrameTest, ScreenshotsOfTwoColouredTabsAndOfTheEditionsSideBySide)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    OpenFrame();
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
     m_manager->CreateDocument(wxString(), wxDOC_NEW);
-    ASSERT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().size() == 2; }));
-    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/beacon?loaded=%2Fen%2Fgame%2F"), 0);
-    PumpEvents(500ms);
+    RunStartUpStep(IDT_OPEN_SECOND);
+    ASSERT_EQ(m_manager->GetDocumentsVector().size(), 2u);
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, LoadedBeacon("/ko/game/")), 0);
+    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, LoadedBeacon("/en/game/")), 0);
+    EXPECT_TRUE(WaitForRepaint(m_frame));
     SaveScreenshot("main-frame");
     wxAuiNotebook* tabs = m_frame->GetNotebook();
     tabs->Split(1, wxRIGHT);
-    PumpEvents(800ms);
+    const wxWindow* korean = ViewOf(0)->GetFrame();
+    const wxWindow* english = ViewOf(1)->GetFrame();
+    EXPECT_TRUE(WaitUntil([&] {
+        return korean->IsShownOnScreen() && english->IsShownOnScreen() &&
+               english->GetScreenPosition().x > korean->GetScreenPosition().x + 300;
+    })) << korean->GetScreenPosition().x
+        << " " << english->GetScreenPosition().x;
+    EXPECT_TRUE(WaitForRepaint(m_frame));
     SaveScreenshot("main-frame-side-by-side");
     EXPECT_EQ(tabs->GetPageCount(), 2u);
-    const wxDocVector docs = m_manager->GetDocumentsVector();
-    const wxWindow* korean = docs[0]->GetFirstView()->GetFrame();
-    const wxWindow* english = docs[1]->GetFirstView()->GetFrame();
-    EXPECT_TRUE(korean->IsShownOnScreen() && english->IsShownOnScreen());
-    EXPECT_GT(english->GetScreenPosition().x, korean->GetScreenPosition().x + 300)
-        << korean->GetScreenPosition().x << " " << english->GetScreenPosition().x;
 }
 
 // What the menus and the toolbar show enabled is what the command route can carry out now.
 TEST_F(MainFrameTest, CommandsNothingCanCarryOutAreDisabledAndANewWindowIsActiveAtOnce)
 {
-    OpenFrameAndLetItSettle();
+    ASSERT_NO_FATAL_FAILURE(OpenFrameAndLetItSettle());
     wxAuiToolBar* bar = m_frame->GetToolBarBand();
     auto menuEnabled = [&](int id) {
         m_frame->GetMenuBar()->UpdateMenus();
@@ -336,8 +432,10 @@ TEST_F(MainFrameTest, CommandsNothingCanCarryOutAreDisabledAndANewWindowIsActive
 
     // With no document, what only a view carries out is disabled; the rest stays enabled.
     m_manager->CloseDocuments(true);
-    EXPECT_TRUE(WaitUntil([&] { return m_manager->GetDocumentsVector().empty(); }));
-    PumpEvents(300ms);
+    EXPECT_TRUE(m_manager->GetDocumentsVector().empty());
+    // The windows of the documents, the focused one among them, are deleted at idle; with the
+    // last one the frame's own menu is back.
+    EXPECT_TRUE(WaitUntil([&] { return wxPendingDelete.IsEmpty() && m_frame->GetMenuBar()->GetMenuCount() == 3u; }));
     for (const int id : {ID_FILE_PRINT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_SAVE})
         EXPECT_FALSE(toolEnabled(id)) << id;
     for (const int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_ABOUT})
@@ -350,13 +448,22 @@ TEST_F(MainFrameTest, CommandsNothingCanCarryOutAreDisabledAndANewWindowIsActive
 TEST_F(MainFrameTest, APageRepaintsWhereAMenuWas)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    OpenFrameAndLetItSettle();
+    ASSERT_NO_FATAL_FAILURE(OpenFrameAndLetItSettle());
     auto* view = dynamic_cast<CORVANTEView*>(m_manager->GetCurrentView());
     ASSERT_NE(view, nullptr);
-    ActivateFrame();
-    PumpEvents(500ms);
+    ASSERT_NO_FATAL_FAILURE(ActivateFrame());
     const wxRect page = view->GetBrowser()->GetScreenRect();
-    const wxImage before(SaveScreenshot("page-before-menu", page));
+    // The page's own process draws it when it likes: the picture to compare with shows the page's
+    // text, and two screenshots in a row agree on it.
+    wxImage before;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (!WaitForRepaint(m_frame))
+            return false;
+        const wxImage first(SaveScreenshot("page-before-menu", page));
+        before = wxImage(SaveScreenshot("page-before-menu", page));
+        return first.IsOk() && before.IsOk() && DarkPixels(before) > page.width * page.height / 200 &&
+               DifferingPixels(first, before) == 0;
+    }));
 
     // Shared with the handlers, which outlive the test's own variables.
     auto menuOpened = std::make_shared<bool>(false), menuClosed = std::make_shared<bool>(false);
@@ -375,22 +482,26 @@ TEST_F(MainFrameTest, APageRepaintsWhereAMenuWas)
             input.KeyUp('F', wxMOD_ALT);
         },
         [&] { return *menuOpened; }));
-    PumpEvents(500ms);
+    ASSERT_TRUE(WaitUntil([] { return !OpenMenuWindows().empty(); }));
+    for (GtkWidget* menu : OpenMenuWindows())
+        EXPECT_TRUE(WaitForRepaint(menu));
     SaveScreenshot("page-with-menu", page);
     input.Char(WXK_ESCAPE);
     input.Char(WXK_ESCAPE);  // leaves the menu bar too
-    ASSERT_TRUE(WaitUntil([&] { return *menuClosed; }, 5s));
-    PumpEvents(500ms);
-    const wxImage after(SaveScreenshot("page-after-menu", page));
+    ASSERT_TRUE(WaitUntil([&] { return *menuClosed && OpenMenuWindows().empty(); }, 5s));
 
-    ASSERT_TRUE(before.IsOk() && after.IsOk());
-    ASSERT_EQ(before.GetSize(), after.GetSize());
-    int differing = 0;
-    for (int y = 0; y < before.GetHeight(); ++y)
-        for (int x = 0; x < before.GetWidth(); ++x)
-            differing += before.GetRed(x, y) != after.GetRed(x, y) || before.GetGreen(x, y) != after.GetGreen(x, y) ||
-                         before.GetBlue(x, y) != after.GetBlue(x, y);
-    EXPECT_EQ(differing, 0) << "pixels of the page that changed where the menu was";
+    // Where the menu was, the page shows again what it showed before; a hole would be
+    // thousands of pixels, a stray one from text smoothing is not one.
+    const auto differing = [&] {
+        const bool repainted = WaitForRepaint(m_frame);
+        const wxImage after(SaveScreenshot("page-after-menu", page));
+        return repainted && after.IsOk() && after.GetSize() == before.GetSize()
+                   ? DifferingPixels(before, after)
+                   : before.GetWidth() * before.GetHeight();
+    };
+    int changed = -1;
+    EXPECT_TRUE(WaitUntil([&] { return (changed = differing()) <= page.width * page.height / 1000; }))
+        << changed << " pixels of the page changed where the menu was";
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "Wait.h"
 
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <thread>
@@ -35,6 +37,74 @@ void PumpEvents(std::chrono::milliseconds period)
 {
     const auto until = std::chrono::steady_clock::now() + period;
     WaitUntil([&] { return std::chrono::steady_clock::now() >= until; }, period + std::chrono::seconds(1));
+}
+
+bool WaitForPlacement(wxWindow* window, std::chrono::milliseconds timeout)
+{
+    GtkWidget* toplevel = wxGetTopLevelParent(window)->GetHandle();
+    // Framed: the window's frame extents, read from the X server, are larger than the window.
+    const bool framed = WaitUntil(
+        [&] {
+            GdkWindow* native = gtk_widget_get_window(toplevel);
+            if (native == nullptr || !gtk_widget_get_mapped(toplevel))
+                return false;
+            GdkRectangle frame;
+            gdk_window_get_frame_extents(native, &frame);
+            return frame.width > gdk_window_get_width(native) || frame.height > gdk_window_get_height(native);
+        },
+        timeout);
+    // The window manager sent its configure events before it framed the window; after the
+    // round trip they are all here.
+    gdk_display_sync(gtk_widget_get_display(toplevel));
+    Drain();
+    return framed;
+}
+
+namespace {
+
+void OnAfterPaint(GdkFrameClock*, gpointer painted) { *static_cast<bool*>(painted) = true; }
+
+}  // namespace
+
+bool WaitForRepaint(GtkWidget* toplevel, std::chrono::milliseconds timeout)
+{
+    GdkDisplay* display = gtk_widget_get_display(toplevel);
+    // What the X server sent before now (exposures of what a closed popup uncovered) is taken in,
+    // and what the program has yet to do with it is done: the invalid areas are all known.
+    gdk_display_sync(display);
+    Drain();
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(toplevel);
+    if (clock == nullptr)
+        return false;
+    bool painted = false;
+    const gulong handler = g_signal_connect(clock, "after-paint", G_CALLBACK(OnAfterPaint), &painted);
+    // The next frame paints every invalid area; a frame is asked for even when nothing is invalid.
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
+    const bool done = WaitUntil([&] { return painted; }, timeout);
+    g_signal_handler_disconnect(clock, handler);
+    // The drawing requests reach the X server before another client reads the screen.
+    gdk_display_sync(display);
+    return done;
+}
+
+bool WaitForRepaint(wxWindow* window, std::chrono::milliseconds timeout)
+{
+    return WaitForRepaint(wxGetTopLevelParent(window)->GetHandle(), timeout);
+}
+
+std::vector<GtkWidget*> OpenMenuWindows()
+{
+    std::vector<GtkWidget*> open;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next) {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        if (gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_POPUP && gtk_widget_get_mapped(window) &&
+            child != nullptr && GTK_IS_MENU(child))
+            open.push_back(window);
+    }
+    g_list_free(windows);
+    return open;
 }
 
 wxString SaveScreenshot(const wxString& name, const wxRect& area)
