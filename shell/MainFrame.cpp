@@ -139,6 +139,13 @@ int CMainFrame::OnCreate()
     return 0;
 }
 
+bool CMainFrame::Destroy()
+{
+    m_timerOpenSecond.Stop();
+    m_timerArmMirror.Stop();
+    return CMDIFrameWndEx::Destroy();
+}
+
 void CMainFrame::OnTimer(wxTimerEvent& event)
 {
     if (event.GetId() == IDT_ARM_MIRROR) {

@@ -17,6 +17,10 @@ public:
     /// delivers their events (IDT_OPEN_SECOND, IDT_ARM_MIRROR) when it chooses.
     explicit CMainFrame(bool startUpTimers = true);
 
+    /// A frame being closed takes neither start-up step any more, also where one is due before
+    /// the frame is deleted at the next idle time.
+    bool Destroy() override;
+
     wxAuiToolBar* GetToolBarBand() const { return m_wndMainToolBar; }
     wxPanel* GetDialogBarBand() const { return m_wndTopDialogBar; }
 

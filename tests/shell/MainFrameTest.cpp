@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtk/gtk.h>
@@ -293,13 +294,11 @@ TEST_F(MainFrameTest, AFrameDestroyedBeforeItsStepsRunsNeitherStepAndOtherTimers
     EXPECT_EQ(m_pairing->MirrorEnabled(), 0);
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
     EXPECT_TRUE(m_manager->GetDocumentsVector().empty());
-    const wxWindow* frame = m_frame;
+    // A machine busy for longer than the first step's delay: the step is due as the frame is
+    // closed, before the idle time that deletes the frame, and its timer's turn comes first.
+    std::this_thread::sleep_for(600ms);
     m_frame->Destroy();
     m_frame = nullptr;
-    // The deletion a destroyed window waits for, done before the event loop runs again, so
-    // that no step can come due first, however slowly the test got here.
-    wxTheApp->ProcessIdle();
-    ASSERT_EQ(wxTopLevelWindows.Find(frame), nullptr);
     ASSERT_TRUE(WaitUntil([&] { return barrierFired; }, 20s));
     EXPECT_EQ(m_pairing->MirrorEnabled(), 0);
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
