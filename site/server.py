@@ -99,7 +99,8 @@ def pages(ko, en):
         "/en/push-loop/": ("en", "Push loop", PUSH_LOOP),
         "/ko/schemes-unasked/": ("ko", "저절로 여는 주소",
                                  "<script>addEventListener('load', () => setTimeout(() => "
-                                 "location.href = 'mailto:spam@example.org', 200))</script><p>저절로</p>"),
+                                 "{ location.href = 'mailto:spam@example.org'; "
+                                 "setTimeout(() => fetch('/beacon?unasked=tried'), 0); }, 200))</script><p>저절로</p>"),
         "/en/popups/": ("en", "New windows", popups()),
         **{f"/ko/hostile/{name}/": ("ko", title, body) for name, (title, body) in HOSTILE.items()},
     }
@@ -282,21 +283,28 @@ def popups():
     return f"<div>{links}</div><div>{buttons}</div>"
 
 
+HOSTILE_START = """<script>
+function started() { const x = new XMLHttpRequest(); x.open('GET', '/beacon?hostile=start', false); x.send(); }
+"""
+
 # Pages that try to take the program over; each reports what it tried through /beacon.
 HOSTILE = {
-    # Asks to print every half second, and once more on a click of the button.
+    # Asks to print every half second, and once more on a click of the button; reports each time
+    # by number, before it asks.
     "print-loop": ("인쇄 반복", """<button id="print" onclick="window.print()">인쇄</button><script>
-setInterval(() => { fetch('/beacon?print=asked'); window.print(); }, 500);
+let prints = 0;
+setInterval(() => { fetch('/beacon?print=' + ++prints); window.print(); }, 500);
 </script>"""),
     # One click asks for five hundred new windows.
     "window-flood": ("창 폭주", """<button id="flood" onclick="
 for (let i = 0; i < 500; ++i) window.open('https://example.org/window-' + i);
 fetch('/beacon?windows=asked')">창</button>"""),
-    # One click makes fifty frames with a program's own scheme, then asks for it in the page.
+    # One click makes fifty frames with a program's own scheme, then asks for it in the page, and
+    # reports once all have been asked for.
     "scheme-flood": ("주소 폭주", """<button id="flood" onclick="
 for (let i = 0; i < 50; ++i) { const f = document.createElement('iframe'); f.src = 'orvante-test:frame-' + i;
   document.body.appendChild(f); }
-location.href = 'orvante-test:main'">주소</button>"""),
+location.href = 'orvante-test:main'; setTimeout(() => fetch('/beacon?flood=asked'), 0)">주소</button>"""),
     # Thirty frames that are downloads, without a click; the button starts thirty more.
     "download-flood": ("내려받기 폭주", """<button id="flood" onclick="addFrames('click')">내려받기</button><script>
 function addFrames(tag) {
@@ -317,9 +325,12 @@ fetch('/beacon?sticky=asked'); }, 6000));</script>"""),
     "keys": ("키", """<p id="text">키</p><script>let n = 0;
 addEventListener('keydown', () => { window.open('https://example.org/key-' + ++n); fetch('/beacon?key=' + n); });
 </script>"""),
-    # Alerts for ever, and a script that never ends.
-    "alert-flood": ("알림 폭주", """<script>addEventListener('load', () => setTimeout(() => { for (;;) alert(1); }, 300));</script>"""),
-    "spin": ("멈춤", """<script>addEventListener('load', () => setTimeout(() => { for (;;) {} }, 300));</script>"""),
+    # Alerts for ever, reporting every tenth, and a script that never ends. Each reports right
+    # before its loop, by a request that holds the page until it is answered.
+    "alert-flood": ("알림 폭주", HOSTILE_START + """addEventListener('load', () => setTimeout(() => { started();
+for (let n = 1; ; ++n) { alert(n); if (n % 10 === 0) fetch('/beacon?alerts=' + n); } }, 300));</script>"""),
+    "spin": ("멈춤", HOSTILE_START + """addEventListener('load', () => setTimeout(() => { started(); for (;;) {} }, 300));
+</script>"""),
     # A link to one download, for a click.
     "download-link": ("내려받기", """<a id="file" href="/download/named?name=linked.bin">파일</a>
 <a id="slow" href="/download/slow.bin">느린 파일</a>
@@ -438,7 +449,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == "/ko/link/":
             # One link to the address in ?to=, for tests that must click rather than navigate.
             to = urllib.parse.parse_qs(_query).get("to", [""])[0]
-            body = f'<a id="link" href="{html.escape(to)}">{html.escape(to)}</a>'
+            # A click is reported once the navigation it starts has been asked for.
+            body = (f'<a id="link" href="{html.escape(to)}">{html.escape(to)}</a><script>'
+                    "document.getElementById('link').addEventListener('click', () => "
+                    "setTimeout(() => fetch('/beacon?clicked=link'), 0));</script>")
             return self.send(200, PAGE.format(lang="ko", title="링크", body=body).encode())
         if path.startswith(("/ko/spa/", "/en/spa/")):
             lang = path[1:3]

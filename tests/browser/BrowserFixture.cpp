@@ -8,9 +8,11 @@
 #include "browser/ORVANTEDoc.h"
 #include "browser/ORVANTEView.h"
 #include "docview/MultiDocTemplate.h"
+#include "pairing/SiteEdition.h"
 #include "res/Resource.h"
 #include "resources/ResourceLoader.h"
 
+#include <wx/toplevel.h>
 #include <wx/uri.h>
 #include <wx/webview.h>
 
@@ -39,9 +41,11 @@ void BrowserFixture::TearDown()
 {
     if (m_manager)
         m_manager->CloseDocuments(true);
-    if (m_frame != nullptr)
+    if (m_frame != nullptr) {
         m_frame->Destroy();
-    PumpEvents(std::chrono::milliseconds(50));
+        // wx deletes a destroyed frame at idle time, and only then takes it off its list.
+        EXPECT_TRUE(WaitUntil([frame = m_frame] { return wxTopLevelWindows.Find(frame) == nullptr; }));
+    }
     TestApplication::Get().SetPairing(nullptr);
 }
 
@@ -65,10 +69,61 @@ bool BrowserFixture::WaitForPage(CORVANTEView& view, const wxString& url)
     return StandInSite::WaitForRequest(uri.GetServer(), wxString::FromUTF8(LoadedBeacon(page.utf8_string()))) >= 0;
 }
 
-CORVANTEView& BrowserFixture::ViewOnPage(const std::wstring& url)
+CORVANTEView* BrowserFixture::ViewOnPage(const std::wstring& url)
 {
     CORVANTEView& view = ViewOf(NewDocument());
     view.Navigate2(url);
-    EXPECT_TRUE(WaitForPage(view, url)) << wxString(url).utf8_string();
-    return view;
+    if (WaitForPage(view, url))
+        return &view;
+    ADD_FAILURE() << "never loaded: " << wxString(url).utf8_string();
+    return nullptr;
+}
+
+std::optional<BrowserFixture::ViewPair> BrowserFixture::OpenPair(const std::function<void(CORVANTEView&)>& opened)
+{
+    CORVANTEView* views[2] = {};
+    const SiteEdition editions[] = {SiteEdition::Korean, SiteEdition::English};
+    for (int i = 0; i < 2; ++i) {
+        CORVANTEView& view = ViewOf(NewDocument());
+        // Counted ahead of the view's own handler, so that the count says the view has had it.
+        const wxString start = GetStartPage(editions[i]);
+        int loads = 0;
+        const auto count = [&](wxWebViewEvent& event) {
+            loads += event.GetURL() == start ? 1 : 0;
+            event.Skip();
+        };
+        view.GetBrowser()->Bind(wxEVT_WEBVIEW_LOADED, count);
+        const bool loaded = WaitForPage(view, start) && WaitUntil([&] { return loads > 0; });
+        view.GetBrowser()->Unbind(wxEVT_WEBVIEW_LOADED, count);
+        if (!loaded) {
+            ADD_FAILURE() << "start page never loaded: " << start.utf8_string();
+            return std::nullopt;
+        }
+        if (opened)
+            opened(view);
+        views[i] = &view;
+    }
+    return ViewPair{*views[0], *views[1]};
+}
+
+void BrowserFixture::ArmMirroring()
+{
+    Drain();
+    m_pairing->OnMirrorArmDue();
+}
+
+std::optional<BrowserFixture::ViewPair> BrowserFixture::ArmedPair(const std::function<void(CORVANTEView&)>& opened)
+{
+    std::optional<ViewPair> pair = OpenPair(opened);
+    if (pair)
+        ArmMirroring();
+    return pair;
+}
+
+bool BrowserFixture::RoundTrip(CORVANTEView& view)
+{
+    wxString answer;
+    const bool ran = view.GetBrowser()->RunScript("'sync'", &answer) && answer == "sync";
+    Drain();
+    return ran;
 }

@@ -9,7 +9,9 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class CORVANTEView;
 
@@ -28,9 +30,26 @@ protected:
     static bool WaitForUrl(CORVANTEView& view, const wxString& url);
     /// Waits until `view` has committed `url` of the stand-in site and the page has loaded.
     static bool WaitForPage(CORVANTEView& view, const wxString& url);
-    /// A new document's view with `url` of the stand-in site loaded in it; a test failure when
-    /// the page never loads.
-    CORVANTEView& ViewOnPage(const std::wstring& url);
+    /// A new document's view with `url` of the stand-in site loaded in it; null, and a test
+    /// failure, when the page never loads.
+    CORVANTEView* ViewOnPage(const std::wstring& url);
+
+    struct ViewPair {
+        CORVANTEView& korean;
+        CORVANTEView& english;
+    };
+    /// The Korean view and then the English one, as the program opens them, each once its start
+    /// page has loaded and the view has handled that load; `opened` runs after each. Empty, and
+    /// a test failure, when a start page never loads.
+    std::optional<ViewPair> OpenPair(const std::function<void(CORVANTEView&)>& opened = {});
+    /// Arms mirroring once what the views have been told so far has been handled, so that none
+    /// of it is mirrored.
+    void ArmMirroring();
+    /// OpenPair, then ArmMirroring.
+    std::optional<ViewPair> ArmedPair(const std::function<void(CORVANTEView&)>& opened = {});
+    /// Runs a trivial script in `view`'s page and dispatches what is pending: what the page sent
+    /// the program before has been handled when it returns.
+    static bool RoundTrip(CORVANTEView& view);
 
     std::unique_ptr<CDocManager> m_manager;
     std::unique_ptr<CDocumentPairingHost> m_host;

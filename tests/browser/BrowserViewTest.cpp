@@ -34,23 +34,26 @@ using BrowserViewTest = BrowserFixture;
 TEST_F(BrowserViewTest, ACompletedNavigationIsMirroredIntoTheOtherEdition)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& korean = ViewOf(NewDocument());
-    CORVANTEView& english = ViewOf(NewDocument());
-    // Arm only once both start pages are done, so that neither start page is mirrored.
-    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
-    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
-    PumpEvents(std::chrono::milliseconds(200));
-    m_pairing->OnMirrorArmDue();
+    const auto pair = ArmedPair();
+    ASSERT_TRUE(pair);
+    auto& [korean, english] = *pair;
 
-    const int before = StandInSite::RequestCount();
+    int before = StandInSite::RequestCount();
     korean.Navigate2(kKoreanRoot + L"news/");
+    const int own = StandInSite::WaitForRequest(KoreanSiteHost, "/ko/news/", before);
+    ASSERT_GE(own, 0);
     EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/news/", before), 0);
     EXPECT_TRUE(WaitForUrl(english, GetEditionRoot(SiteEdition::English) + L"news/"));
     // The English view's completion was the echo: the Korean view stays where it is.
-    PumpEvents(std::chrono::milliseconds(300));
-    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), kKoreanRoot + L"news/");
-    EXPECT_EQ(m_pairing->KoreanEcho(), 0);
-    EXPECT_EQ(m_pairing->EnglishEcho(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return m_pairing->KoreanEcho() == 0 && m_pairing->EnglishEcho() == 0; }));
+    // A bounce would have sent the Korean view to /ko/news/ again before the next move's mirror.
+    before = StandInSite::RequestCount();
+    korean.Navigate2(kKoreanRoot + L"search/");
+    EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/search/", before), 0);
+    EXPECT_TRUE(WaitForUrl(english, GetEditionRoot(SiteEdition::English) + L"search/"));
+    EXPECT_FALSE(StandInSite::WasRequested("/ko/news/", own + 1));
+    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), kKoreanRoot + L"search/");
+    EXPECT_TRUE(WaitUntil([&] { return m_pairing->KoreanEcho() == 0 && m_pairing->EnglishEcho() == 0; }));
 }
 
 // A view sent on the moment it opens, before its start page has come (a link followed at once, a
@@ -88,48 +91,19 @@ TEST_F(BrowserViewTest, NewWindowRequestsReachTheDesktopBrowserForHttpAddressesO
 
     // window.open() from a click: WebKit's "create" signal, which wx's own handler turns into an abort.
     for (const char* kind : {"javascript", "data", "file", "about", "custom", "https"})
-        Click(ElementCentre(view, wxString("open-") + kind));
+        EXPECT_TRUE(ClickElement(view, wxString("open-") + kind));
     // Links with target="_blank".
     for (const char* kind : {"javascript", "data", "custom", "http"})
-        Click(ElementCentre(view, wxString("blank-") + kind));
+        EXPECT_TRUE(ClickElement(view, wxString("blank-") + kind));
 
+    // The last click's is the last hand-over: any other would have been handed over before it.
     EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() >= 2; }, std::chrono::seconds(5)));
-    PumpEvents(std::chrono::milliseconds(500));
+    EXPECT_TRUE(launcher.WaitUntilIdle());
     const wxArrayString opened = launcher.Opened();
     ASSERT_EQ(opened.size(), 2u) << opened.size();
     EXPECT_EQ(opened[0], wxString("https://example.org/from-https"));
     EXPECT_EQ(opened[1], wxString("http://example.org/from-http"));
     EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), kKoreanRoot + L"popups/");
-}
-
-TEST_F(BrowserViewTest, TheContextMenusNewWindowItemKeepsTheProcessAlive)
-{
-    SKIP_WITHOUT_STAND_IN_SITE();
-    FakeLauncher launcher;
-    CORVANTEView& view = ViewOf(NewDocument());
-    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
-
-    // Choose "Open Link in New Window" from the menu the right click brings up.
-    auto* native = static_cast<WebKitWebView*>(view.GetBrowser()->GetNativeBackend());
-    GAction* openInNewWindow = nullptr;
-    auto find = +[](WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer found) {
-        for (GList* item = webkit_context_menu_get_items(menu); item != nullptr; item = item->next) {
-            auto* entry = static_cast<WebKitContextMenuItem*>(item->data);
-            if (webkit_context_menu_item_get_stock_action(entry) == WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW)
-                *static_cast<GAction**>(found) = G_ACTION(g_object_ref(webkit_context_menu_item_get_gaction(entry)));
-        }
-        return FALSE;  // the menu shows as usual
-    };
-    const gulong handler = g_signal_connect(native, "context-menu", G_CALLBACK(find), &openInNewWindow);
-    Click(ElementCentre(view, "news"), wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(WaitUntil([&] { return openInNewWindow != nullptr; }, std::chrono::seconds(5)));
-    PumpEvents(std::chrono::milliseconds(300));
-    g_action_activate(openInNewWindow, nullptr);
-    g_object_unref(openInNewWindow);
-    g_signal_handler_disconnect(native, handler);
-    EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }, std::chrono::seconds(5)));
-    ASSERT_EQ(launcher.Opened().size(), 1u);
-    EXPECT_EQ(launcher.Opened()[0], kKoreanRoot + L"news/");
 }
 
 // The labels of the menus popped up now, read off their GTK menus; empty while none shows.
@@ -161,13 +135,48 @@ bool HasHangul(const wxString& text)
     return std::any_of(text.begin(), text.end(), [](wxUniChar c) { return c >= 0xAC00 && c <= 0xD7A3; });
 }
 
+TEST_F(BrowserViewTest, TheContextMenusNewWindowItemKeepsTheProcessAlive)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+
+    // Choose "Open Link in New Window" from the menu the right click brings up.
+    auto* native = static_cast<WebKitWebView*>(view.GetBrowser()->GetNativeBackend());
+    GAction* openInNewWindow = nullptr;
+    auto find = +[](WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer found) {
+        for (GList* item = webkit_context_menu_get_items(menu); item != nullptr; item = item->next) {
+            auto* entry = static_cast<WebKitContextMenuItem*>(item->data);
+            if (webkit_context_menu_item_get_stock_action(entry) == WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW)
+                *static_cast<GAction**>(found) = G_ACTION(g_object_ref(webkit_context_menu_item_get_gaction(entry)));
+        }
+        return FALSE;  // the menu shows as usual
+    };
+    const gulong handler = g_signal_connect(native, "context-menu", G_CALLBACK(find), &openInNewWindow);
+    EXPECT_TRUE(ClickElement(view, "news", wxMOUSE_BTN_RIGHT));
+    ASSERT_TRUE(
+        WaitUntil([&] { return openInNewWindow != nullptr && !ShownMenuLabels().empty(); }, std::chrono::seconds(5)));
+    g_action_activate(openInNewWindow, nullptr);
+    g_object_unref(openInNewWindow);
+    g_signal_handler_disconnect(native, handler);
+    EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(launcher.WaitUntilIdle());
+    ASSERT_EQ(launcher.Opened().size(), 1u);
+    EXPECT_EQ(launcher.Opened()[0], kKoreanRoot + L"news/");
+}
+
 // Whatever a right click lands on, its menu reads in Korean: WebKit's own Korean catalogue
 // leaves some items in English (Back, Forward, Stop, Cut, Paste, Select All...).
 TEST_F(BrowserViewTest, TheContextMenuReadsInKoreanWhereverItOpens)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& game = ViewOnPage(GetStartPage(SiteEdition::Korean));
-    CORVANTEView& form = ViewOnPage(kKoreanRoot + L"form/");
+    CORVANTEView* const gamePage = ViewOnPage(GetStartPage(SiteEdition::Korean));
+    ASSERT_NE(gamePage, nullptr);
+    CORVANTEView& game = *gamePage;
+    CORVANTEView* const formPage = ViewOnPage(kKoreanRoot + L"form/");
+    ASSERT_NE(formPage, nullptr);
+    CORVANTEView& form = *formPage;
     const struct {
         const char* name;
         CORVANTEView& view;
@@ -185,9 +194,14 @@ TEST_F(BrowserViewTest, TheContextMenuReadsInKoreanWhereverItOpens)
         SCOPED_TRACE(c.name);
         ActivateTab(c.view);
         ASSERT_TRUE(c.view.GetBrowser()->RunScript(c.select));
-        Click(ElementCentre(c.view, c.element), wxMOUSE_BTN_RIGHT);
-        ASSERT_TRUE(WaitUntil([] { return !ShownMenuLabels().empty(); }, std::chrono::seconds(5)));
-        PumpEvents(std::chrono::milliseconds(200));
+        EXPECT_TRUE(ClickElement(c.view, c.element, wxMOUSE_BTN_RIGHT));
+        // The menu shows before its items are all filled in.
+        WaitUntil(
+            [] {
+                const std::vector<wxString> shown = ShownMenuLabels();
+                return shown.size() >= 2 && std::all_of(shown.begin(), shown.end(), HasHangul);
+            },
+            std::chrono::seconds(5));
         const std::vector<wxString> labels = ShownMenuLabels();
         EXPECT_GE(labels.size(), 2u);
         for (const wxString& label : labels)
@@ -207,15 +221,14 @@ TEST_F(BrowserViewTest, CopyIsEnabledOnlyWithASelection)
         view.ProcessEvent(update);
         return update.GetEnabled();
     };
-    // Give the page time to answer; with nothing selected it keeps saying no.
-    PumpEvents(std::chrono::milliseconds(600));
     EXPECT_FALSE(copyEnabled());
-    PumpEvents(std::chrono::milliseconds(600));
-    EXPECT_FALSE(copyEnabled());
-
+    // The answer changes only when the page gives one: yes once text is selected, and no again,
+    // an answer rather than the state before any, once the selection is gone.
     ASSERT_TRUE(
         view.GetBrowser()->RunScript("window.getSelection().selectAllChildren(document.getElementById('text')); 'ok'"));
     EXPECT_TRUE(WaitUntil(copyEnabled, std::chrono::seconds(5)));
+    ASSERT_TRUE(view.GetBrowser()->RunScript("window.getSelection().removeAllRanges(); 'ok'"));
+    EXPECT_TRUE(WaitUntil([&] { return !copyEnabled(); }, std::chrono::seconds(5)));
 }
 
 TEST_F(BrowserViewTest, TheStatusBarShowsTheLinkUnderThePointer)
@@ -225,8 +238,10 @@ TEST_F(BrowserViewTest, TheStatusBarShowsTheLinkUnderThePointer)
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
     wxUIActionSimulator input;
     const wxPoint link = ElementCentre(view, "news");
+    // Two motions, so that the pointer moves onto the link rather than appearing there.
     input.MouseMove(link - wxPoint(3, 3));
-    PumpEvents(std::chrono::milliseconds(100));
+    WaitUntil([&] { return wxGetMousePosition() == link - wxPoint(3, 3); });
+    Drain();
     input.MouseMove(link);
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetStatusBar()->GetStatusText(0) == kKoreanRoot + L"news/"; },
                           std::chrono::seconds(5)));
@@ -248,16 +263,14 @@ TEST_F(BrowserViewTest, NonWebAddressesGoToTheDesktopOnlyWithTheUsersConsent)
     ASSERT_TRUE(WaitForPage(view, page));
     {
         MessageBoxWatcher boxes(wxID_NO);
-        Click(ElementCentre(view, "mailto"));
+        EXPECT_TRUE(ClickElement(view, "mailto"));
         ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, std::chrono::seconds(5)));
-        Click(ElementCentre(view, "custom"));
+        EXPECT_TRUE(ClickElement(view, "custom"));
         ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 2; }, std::chrono::seconds(5)));
         EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uB2E4\uB978 \uD504\uB85C\uADF8\uB7A8"));  // 다른 프로그램
         EXPECT_TRUE(boxes.Texts()[0].Contains("mailto:help@example.org?subject=orvante")) << boxes.Texts()[0];
         EXPECT_TRUE(boxes.Texts()[1].Contains("orvante-test:open?x=1")) << boxes.Texts()[1];
     }
-    PumpEvents(std::chrono::milliseconds(500));
-    EXPECT_EQ(launcher.Opened().size(), 0u);
     EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), page);
     wxString heading;
     EXPECT_TRUE(view.GetBrowser()->RunScript("document.getElementById('text').textContent", &heading));
@@ -265,9 +278,11 @@ TEST_F(BrowserViewTest, NonWebAddressesGoToTheDesktopOnlyWithTheUsersConsent)
 
     {
         MessageBoxWatcher boxes(wxID_YES);
-        Click(ElementCentre(view, "mailto"));
+        EXPECT_TRUE(ClickElement(view, "mailto"));
         EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }, std::chrono::seconds(5)));
     }
+    // What the No clicks handed over would have come before this one.
+    EXPECT_TRUE(launcher.WaitUntilIdle());
     ASSERT_EQ(launcher.Opened().size(), 1u);
     EXPECT_EQ(launcher.Opened()[0], "mailto:help@example.org?subject=orvante");
 
@@ -275,7 +290,10 @@ TEST_F(BrowserViewTest, NonWebAddressesGoToTheDesktopOnlyWithTheUsersConsent)
     const std::wstring unasked = kKoreanRoot + L"schemes-unasked/";
     view.Navigate2(unasked);
     ASSERT_TRUE(WaitForPage(view, unasked));
-    PumpEvents(std::chrono::seconds(1));
+    // The page reports once it has tried; what it asked for has reached the program by then.
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?unasked=tried"), 0);
+    EXPECT_TRUE(RoundTrip(view));
+    EXPECT_TRUE(launcher.WaitUntilIdle());
     EXPECT_EQ(boxes.Texts().size(), 0u);
     EXPECT_EQ(launcher.Opened().size(), 1u);
     EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), unasked);

@@ -344,8 +344,9 @@ TEST_F(DocumentTest, SaveLeavesAnOpenedFileAsItIsAndSaveAsEmptiesIt)
     ASSERT_NE(doc, nullptr);
     MessageBoxWatcher boxes;
     wxCommandEvent save(wxEVT_MENU, ID_FILE_SAVE);
+    // The command runs within the call, any box modally inside it; Drain runs what it left queued.
     m_frame->ProcessWindowEvent(save);
-    PumpEvents(std::chrono::milliseconds(300));
+    Drain();
     EXPECT_EQ(Contents(path.utf8_string()), "what the user keeps");
     EXPECT_TRUE(boxes.Texts().empty());
 

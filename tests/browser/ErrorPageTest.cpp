@@ -13,6 +13,7 @@
 #include <wx/webview.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -138,7 +139,8 @@ TEST_F(ErrorPageTest, AnAddressWithMarkupInItStaysTextAndRunsNothing)
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
     auto* native = static_cast<WebKitWebView*>(view.GetBrowser()->GetNativeBackend());
     const std::string base = wxString(kKoreanRoot + L"broken/").utf8_string();
-    for (const std::string& address : {base + "<script>fetch('" + kBeacon + "script')</script>",
+    // The script would leave a mark on the page as well as ask the site.
+    for (const std::string& address : {base + "<script>window.injected = 1; fetch('" + kBeacon + "script')</script>",
                                        base + "\"><img src=x>", base + "'&lt;b&gt;<b>&amp;"}) {
         SCOPED_TRACE(address);
         webkit_web_view_load_alternate_html(native, ErrorPageHtml(LoadFailure::ConnectionBroken, address).c_str(),
@@ -146,8 +148,8 @@ TEST_F(ErrorPageTest, AnAddressWithMarkupInItStaysTextAndRunsNothing)
         EXPECT_TRUE(WaitUntil([&] { return ShownAddress(view) == wxString::FromUTF8(address); }, 10s))
             << ShownAddress(view);
         EXPECT_EQ(InjectedElements(view), "0");
+        EXPECT_EQ(Evaluate(view, "typeof window.injected"), "undefined");
     }
-    PumpEvents(500ms);
     EXPECT_FALSE(StandInSite::WasRequested("/beacon?script"));
 }
 
@@ -157,22 +159,19 @@ TEST_F(ErrorPageTest, AnAddressWithMarkupInItStaysTextAndRunsNothing)
 TEST_F(ErrorPageTest, AFailedNavigationIsMirroredOnceAndBothTabsShowTheKoreanPage)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& korean = ViewOf(NewDocument());
-    CORVANTEView& english = ViewOf(NewDocument());
-    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
-    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
-    PumpEvents(200ms);
-    m_pairing->OnMirrorArmDue();
-    // The commits each tab reports, counted ahead of the view's own handler.
-    auto countCommits = [](CORVANTEView& view) {
-        auto count = std::make_shared<int>(0);
-        view.GetBrowser()->Bind(wxEVT_WEBVIEW_NAVIGATED, [count](wxWebViewEvent& event) {
-            ++*count;
+    const auto pair = ArmedPair();
+    ASSERT_TRUE(pair);
+    auto& [korean, english] = *pair;
+    // The commits each tab reports, recorded ahead of the view's own handler.
+    auto recordCommits = [](CORVANTEView& view) {
+        auto commits = std::make_shared<std::vector<wxString>>();
+        view.GetBrowser()->Bind(wxEVT_WEBVIEW_NAVIGATED, [commits](wxWebViewEvent& event) {
+            commits->push_back(event.GetURL());
             event.Skip();
         });
-        return count;
+        return commits;
     };
-    const auto koreanCommits = countCommits(korean), englishCommits = countCommits(english);
+    const auto koreanCommits = recordCommits(korean), englishCommits = recordCommits(english);
 
     const int before = StandInSite::RequestCount();
     const std::wstring englishBroken = GetEditionRoot(SiteEdition::English) + L"broken/";
@@ -180,13 +179,21 @@ TEST_F(ErrorPageTest, AFailedNavigationIsMirroredOnceAndBothTabsShowTheKoreanPag
     EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/broken/", before), 0);
     EXPECT_TRUE(WaitForErrorPage(english, kBroken)) << Evaluate(english, "document.body.innerText");
     EXPECT_TRUE(WaitForErrorPage(korean, kBroken)) << Evaluate(korean, "document.body.innerText");
-    PumpEvents(1s);
-    EXPECT_EQ(RequestsFor(KoreanSiteHost, "/ko/broken/", before), 1);
-    EXPECT_EQ(RequestsFor(EnglishSiteHost, "/en/broken/", before), 1);
-    EXPECT_EQ(*koreanCommits, 1);
-    EXPECT_EQ(*englishCommits, 1);
     EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), kKoreanRoot + L"broken/");
     EXPECT_EQ(english.GetBrowser()->GetCurrentURL(), englishBroken);
+    EXPECT_TRUE(WaitUntil([&] { return m_pairing->KoreanEcho() == 0 && m_pairing->EnglishEcho() == 0; }));
+
+    // A later move, mirrored in its turn, comes after any second request or commit of the failure.
+    const std::wstring koreanNews = kKoreanRoot + L"news/";
+    const std::wstring englishNews = GetEditionRoot(SiteEdition::English) + L"news/";
+    korean.Navigate2(koreanNews);
+    EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/news/", before), 0);
+    EXPECT_TRUE(WaitForPage(english, englishNews));
+    EXPECT_TRUE(WaitForUrl(korean, koreanNews));
+    EXPECT_EQ(RequestsFor(KoreanSiteHost, "/ko/broken/", before), 1);
+    EXPECT_EQ(RequestsFor(EnglishSiteHost, "/en/broken/", before), 1);
+    EXPECT_EQ(*koreanCommits, (std::vector<wxString>{kKoreanRoot + L"broken/", koreanNews}));
+    EXPECT_EQ(*englishCommits, (std::vector<wxString>{englishBroken, englishNews}));
     EXPECT_EQ(m_pairing->KoreanEcho(), 0);
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
 }

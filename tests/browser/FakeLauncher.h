@@ -14,6 +14,9 @@ public:
 
     /// The addresses handed over so far, in order.
     wxArrayString Opened() const;
+    /// Dispatches what is pending, then waits until no launcher the program started still runs:
+    /// each address handed over by then is in Opened().
+    bool WaitUntilIdle() const;
 
 private:
     const ScratchFolder m_folder{"launcher"};

@@ -1,4 +1,5 @@
 #include "BrowserFixture.h"
+#include "DownloadWatcher.h"
 #include "FakeLauncher.h"
 #include "PageDialogAnswerer.h"
 #include "PageInput.h"
@@ -93,6 +94,22 @@ private:
 
 using PagePolicyTest = BrowserFixture;
 
+// The highest number the page has reported as `prefix`<n> so far (on any host), or 0.
+int LastReported(const std::string& prefix)
+{
+    int last = 0;
+    for (const LoggedRequest& request : ReadSiteLog())
+        if (request.path.rfind(prefix, 0) == 0)
+            last = std::max(last, std::atoi(request.path.c_str() + prefix.size()));
+    return last;
+}
+
+// Waits until the page has reported `prefix`<n> for some n of at least `least`.
+bool WaitForReport(const std::string& prefix, int least, std::chrono::milliseconds timeout = 20s)
+{
+    return WaitUntil([&] { return LastReported(prefix) >= least; }, timeout);
+}
+
 // Each input allows each kind once within its lifetime; a new input allows them all again.
 TEST(UserGestures, EachInputAllowsEachKindOnceForALimitedTime)
 {
@@ -144,16 +161,20 @@ TEST(UserGestures, EachInputAllowsEachKindOnceForALimitedTime)
 TEST_F(PagePolicyTest, PrintingNeedsAClickAndShowsOneDialogAtATime)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& view = ViewOnPage(kHostile + L"print-loop/");
+    CORVANTEView* const viewPage = ViewOnPage(kHostile + L"print-loop/");
+    ASSERT_NE(viewPage, nullptr);
+    CORVANTEView& view = *viewPage;
     DialogWatcher dialogs(1500ms, "GtkPrintUnixDialog");
-    const int before = StandInSite::RequestCount();
-    PumpEvents(2s);
-    EXPECT_GE(StandInSite::RequestCount() - before, 3);  // the page did ask
+    // Each report comes before its request to print, which holds the page while a dialog is
+    // open: a report means that the request before it has been answered.
+    EXPECT_TRUE(WaitForReport("/beacon?print=", LastReported("/beacon?print=") + 3));  // the page did ask
     EXPECT_EQ(dialogs.Shown(), 0);
 
-    Click(ElementCentre(view, "print"));
+    EXPECT_TRUE(ClickElement(view, "print"));
     EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown() == 1; }, 5s));
-    PumpEvents(4s);  // the dialog's time, its cancelling, and the page asking on
+    EXPECT_TRUE(WaitUntil([&] { return dialogs.Open() == 0; }, 10s));
+    // The page asks on after the dialog is cancelled, and gets none.
+    EXPECT_TRUE(WaitForReport("/beacon?print=", LastReported("/beacon?print=") + 2));
     EXPECT_EQ(dialogs.Shown(), 1);
     EXPECT_EQ(dialogs.MostAtOnce(), 1);
 }
@@ -174,10 +195,12 @@ TEST_F(PagePolicyTest, NoDialogOpensOverAnother)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CORVANTEView& view = ViewOnPage(kHostile + L"dialog-pair/?ask=" + c.ask);
+        CORVANTEView* const viewPage = ViewOnPage(kHostile + L"dialog-pair/?ask=" + c.ask);
+        ASSERT_NE(viewPage, nullptr);
+        CORVANTEView& view = *viewPage;
         DialogWatcher dialogs(4s);
         const int before = StandInSite::RequestCount();
-        Click(ElementCentre(view, "ask"));
+        EXPECT_TRUE(ClickElement(view, "ask"));
         EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?pair=done", before, 30s), 0);
         EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown() > 0 && dialogs.Open() == 0; }, 30s));
         EXPECT_EQ(dialogs.MostAtOnce(), 1);
@@ -194,15 +217,19 @@ TEST_F(PagePolicyTest, NoSaveDialogOpensOverAnotherTabsPrintDialog)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     const auto downloadsBefore = FilesIn(DownloadFolder());
-    CORVANTEView& printing = ViewOnPage(kHostile + L"dialog-pair/?ask=print");
-    CORVANTEView& downloading = ViewOnPage(kHostile + L"download-link/");
+    CORVANTEView* const printingPage = ViewOnPage(kHostile + L"dialog-pair/?ask=print");
+    ASSERT_NE(printingPage, nullptr);
+    CORVANTEView& printing = *printingPage;
+    CORVANTEView* const downloadingPage = ViewOnPage(kHostile + L"download-link/");
+    ASSERT_NE(downloadingPage, nullptr);
+    CORVANTEView& downloading = *downloadingPage;
     DialogWatcher dialogs(8s);
     const int before = StandInSite::RequestCount();
     ActivateTab(downloading);
     // Answered three seconds on: once the other tab prints, within the time a click allows a download.
-    Click(ElementCentre(downloading, "late"));
+    EXPECT_TRUE(ClickElement(downloading, "late"));
     ActivateTab(printing);
-    Click(ElementCentre(printing, "ask"));
+    EXPECT_TRUE(ClickElement(printing, "ask"));
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?name=late.bin&delay=3", before, 30s), 0);
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?pair=done", before, 30s), 0);
     EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown() > 0 && dialogs.Open() == 0; }, 30s));
@@ -215,12 +242,16 @@ TEST_F(PagePolicyTest, OneClickHandsAtMostOneWindowToTheDesktop)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     FakeLauncher launcher;
-    CORVANTEView& view = ViewOnPage(kHostile + L"window-flood/");
+    CORVANTEView* const viewPage = ViewOnPage(kHostile + L"window-flood/");
+    ASSERT_NE(viewPage, nullptr);
+    CORVANTEView& view = *viewPage;
     for (int click = 1; click <= 2; ++click) {
         const int before = StandInSite::RequestCount();
-        Click(ElementCentre(view, "flood"));
+        EXPECT_TRUE(ClickElement(view, "flood"));
         ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?windows=asked", before), 0);
-        PumpEvents(1s);
+        // The page asked for every window before it reported.
+        EXPECT_TRUE(RoundTrip(view));
+        EXPECT_TRUE(launcher.WaitUntilIdle());
         EXPECT_EQ(launcher.Opened().size(), static_cast<std::size_t>(click)) << "after click " << click;
     }
     ASSERT_EQ(launcher.Opened().size(), 2u);
@@ -235,11 +266,17 @@ TEST_F(PagePolicyTest, OneClickAsksOnceAndOnlyForThePagesOwnAddress)
     SKIP_WITHOUT_STAND_IN_SITE();
     FakeLauncher launcher;
     const std::wstring page = kHostile + L"scheme-flood/";
-    CORVANTEView& view = ViewOnPage(page);
+    CORVANTEView* const viewPage = ViewOnPage(page);
+    ASSERT_NE(viewPage, nullptr);
+    CORVANTEView& view = *viewPage;
     MessageBoxWatcher boxes(wxID_YES);
-    Click(ElementCentre(view, "flood"));
+    const int before = StandInSite::RequestCount();
+    EXPECT_TRUE(ClickElement(view, "flood"));
     ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 5s));
-    PumpEvents(1500ms);
+    // The page reports after every frame and the page itself have asked.
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?flood=asked", before), 0);
+    EXPECT_TRUE(RoundTrip(view));
+    EXPECT_TRUE(launcher.WaitUntilIdle());
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_TRUE(boxes.Texts()[0].Contains("orvante-test:main")) << boxes.Texts()[0];
     ASSERT_EQ(launcher.Opened().size(), 1u);
@@ -256,8 +293,15 @@ TEST_F(PagePolicyTest, AClickOnWebKitsOwnResourcesLeavesTheTabOnItsPage)
     CORVANTEView& view = ViewOf(NewDocument());
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
     MessageBoxWatcher boxes(wxID_YES);
+    const int before = StandInSite::RequestCount();
     ASSERT_TRUE(ClickLinkTo(view, "resource:///org/gtk/libgtk/theme/Adwaita/gtk-contained.css"));
-    PumpEvents(1500ms);
+    // The link page reports the click once the navigation it starts has been asked for; the
+    // second round trip has the answer's consequences back.
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?clicked=link", before), 0);
+    EXPECT_TRUE(RoundTrip(view));
+    EXPECT_TRUE(WaitUntil([&] { return !view.GetBrowser()->IsBusy(); }));
+    EXPECT_TRUE(RoundTrip(view));
+    EXPECT_TRUE(launcher.WaitUntilIdle());
     const wxString page = view.GetBrowser()->GetCurrentURL();
     EXPECT_TRUE(page.StartsWith(GetEditionRoot(SiteEdition::Korean) + L"link/")) << page;
     EXPECT_TRUE(boxes.Texts().empty());
@@ -273,17 +317,24 @@ TEST_F(PagePolicyTest, DownloadsNeedAClickAndOneClickAsksOnce)
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
     const auto downloadsBefore = FilesIn(DownloadFolder());
     FileChooserAnswerer answerer{wxString()};
+    const DownloadWatcher downloads;
     const int before = StandInSite::RequestCount();
     const std::wstring page = kHostile + L"download-flood/";
     view.Navigate2(page);
     ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?name=auto-29.bin", before), 0);
-    PumpEvents(2s);
+    EXPECT_TRUE(WaitUntil([&] { return downloads.Decided("name=auto-") == 30; }, 20s))
+        << downloads.Decided("name=auto-");
+    EXPECT_TRUE(downloads.WaitUntilFinished(0));
+    EXPECT_EQ(downloads.Started(), 0);
     EXPECT_EQ(answerer.Answered(), 0);
 
-    Click(ElementCentre(view, "flood"));
+    EXPECT_TRUE(ClickElement(view, "flood"));
     ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?name=click-29.bin", before), 0);
     EXPECT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 5s));
-    PumpEvents(2s);
+    EXPECT_TRUE(WaitUntil([&] { return downloads.Decided("name=click-") == 30; }, 20s))
+        << downloads.Decided("name=click-");
+    EXPECT_TRUE(downloads.WaitUntilFinished(1, "name=click-"));
+    EXPECT_EQ(downloads.Started(), 1);
     EXPECT_EQ(answerer.Answered(), 1);
     EXPECT_EQ(answerer.ProposedName(), "click-0.bin");
     EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
@@ -293,16 +344,19 @@ TEST_F(PagePolicyTest, DownloadsNeedAClickAndOneClickAsksOnce)
 TEST_F(PagePolicyTest, NoPageGetsTheWholeScreen)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& view = ViewOnPage(kHostile + L"fullscreen/");
+    CORVANTEView* const viewPage = ViewOnPage(kHostile + L"fullscreen/");
+    ASSERT_NE(viewPage, nullptr);
+    CORVANTEView& view = *viewPage;
     const int before = StandInSite::RequestCount();
-    Click(ElementCentre(view, "full"));
-    const int answer = StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?fullscreen=denied", before, 5s);
-    PumpEvents(500ms);
+    EXPECT_TRUE(ClickElement(view, "full"));
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?fullscreen=denied", before), 0);
+    EXPECT_TRUE(RoundTrip(view));
+    gdk_display_sync(gdk_display_get_default());
+    Drain();
     EXPECT_FALSE(m_frame->IsFullScreen());
     GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle());
     EXPECT_FALSE(gdk_window_get_state(window) & GDK_WINDOW_STATE_FULLSCREEN);
     EXPECT_FALSE(StandInSite::WasRequested("/beacon?fullscreen=granted", before));
-    EXPECT_GE(answer, 0);
 }
 
 // A click allows what the page it was given on asks for, for a while: not what the page it
@@ -318,20 +372,26 @@ TEST_F(PagePolicyTest, WhatAClickAllowedIsNotSpentByTheNextPageNorLater)
     int before = StandInSite::RequestCount();
     ASSERT_TRUE(ClickLinkTo(view, kHostile + L"arrive/"));
     ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?arrive=asked", before), 0);
-    PumpEvents(1s);
+    // The page asked for its window and for printing, each answered at once, before it reported.
+    EXPECT_TRUE(RoundTrip(view));
+    EXPECT_TRUE(launcher.WaitUntilIdle());
     EXPECT_EQ(dialogs.Shown(), 0);
     EXPECT_EQ(launcher.Opened().size(), 0u);
 
     // The page's second request of its own address is answered with a download, six seconds on.
     before = StandInSite::RequestCount();
     const std::wstring sticky = kHostile + L"sticky/?at=" + std::to_wstring(before);
+    const DownloadWatcher downloads;
     ASSERT_TRUE(ClickLinkTo(view, sticky));
+    const wxString stickyPath = wxURI(sticky).GetPath() + "?" + wxURI(sticky).GetQuery();
+    const int first = StandInSite::WaitForRequest(KoreanSiteHost, stickyPath, before);
+    ASSERT_GE(first, 0);
     ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?sticky=asked", before, 15s), 0);
-    const int again =
-        StandInSite::WaitForRequest(KoreanSiteHost, wxURI(sticky).GetPath() + "?" + wxURI(sticky).GetQuery(),
-                                    StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?sticky=asked", before) - 2);
-    PumpEvents(1500ms);
-    EXPECT_GE(again, 0);
+    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, stickyPath, first + 1), 0);
+    // The frame's answer has been decided on, and any download it started has ended.
+    EXPECT_TRUE(WaitUntil([&] { return downloads.Decided(stickyPath.utf8_string()) == 2; }, 20s))
+        << downloads.Decided(stickyPath.utf8_string());
+    EXPECT_TRUE(downloads.WaitUntilFinished(0));
     EXPECT_EQ(answerer.Answered(), 0);
 }
 
@@ -340,17 +400,24 @@ TEST_F(PagePolicyTest, AHeldKeyIsOneInput)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     FakeLauncher launcher;
-    CORVANTEView& view = ViewOnPage(kHostile + L"keys/");
-    Click(ElementCentre(view, "text"));  // the page has the keyboard
+    CORVANTEView* const viewPage = ViewOnPage(kHostile + L"keys/");
+    ASSERT_NE(viewPage, nullptr);
+    CORVANTEView& view = *viewPage;
+    EXPECT_TRUE(ClickElement(view, "text"));  // the page has the keyboard
     const int before = StandInSite::RequestCount();
     wxUIActionSimulator input;
     input.KeyDown('A');
-    PumpEvents(2s);
+    const bool repeated = StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?key=10", before) >= 0;
     input.KeyUp('A');
-    PumpEvents(500ms);
-    EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?key=10", before), 0);  // it did repeat
-    ASSERT_EQ(launcher.Opened().size(), 1u);
-    EXPECT_EQ(launcher.Opened()[0], "https://example.org/key-1");
+    EXPECT_TRUE(repeated);
+    // A key pressed afresh is a new input, whose window comes after any the held key was given.
+    input.Char('B');
+    EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() >= 2; }));
+    EXPECT_TRUE(launcher.WaitUntilIdle());
+    const wxArrayString opened = launcher.Opened();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "https://example.org/key-1");
+    EXPECT_EQ(opened[1], wxString::Format("https://example.org/key-%d", LastReported("/beacon?key=")));
 }
 
 // A click on a link that the server redirects to an address no tab shows leaves the tab on its
@@ -369,7 +436,8 @@ TEST_F(PagePolicyTest, ARedirectToAnAddressNoTabShowsLeavesTheTabOnItsPage)
         ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/redirect?to=" +
                                           wxURI(to).BuildURI().ToStdWstring()));
         EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/redirect?to=" + wxURI(to).BuildURI(), before), 0);
-        PumpEvents(1s);
+        EXPECT_TRUE(WaitUntil([&] { return !view.GetBrowser()->IsBusy(); }));
+        EXPECT_TRUE(RoundTrip(view));
         const wxString now = view.GetBrowser()->GetCurrentURL();
         EXPECT_TRUE(now.StartsWith(GetEditionRoot(SiteEdition::Korean) + L"link/")) << now;
         // The page itself, not the notice of a stopped page.
@@ -391,8 +459,16 @@ TEST_F(PagePolicyTest, APageThatNeverAnswersIsEndedAndTheTabGoesWhereItIsSent)
     SKIP_WITHOUT_STAND_IN_SITE();
     for (const wchar_t* page : {L"spin/", L"alert-flood/"}) {
         SCOPED_TRACE(wxString(page).utf8_string());
-        CORVANTEView& view = ViewOnPage(kHostile + page);
-        PumpEvents(1s);
+        const PageDialogAnswerer dialogs{wxString()};  // leaves the first box open
+        const int opened = StandInSite::RequestCount();
+        CORVANTEView* const viewPage = ViewOnPage(kHostile + page);
+        ASSERT_NE(viewPage, nullptr);
+        CORVANTEView& view = *viewPage;
+        // The page reports right before its loop, by a request that holds it until answered; the
+        // alerting one is in its loop once its first box shows.
+        EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?hostile=start", opened), 0);
+        if (wxString(page) == "alert-flood/")
+            EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }));
         const int before = StandInSite::RequestCount();
         const std::wstring news = GetEditionRoot(SiteEdition::Korean) + L"news/";
         view.Navigate2(news);
@@ -413,7 +489,8 @@ TEST_F(PagePolicyTest, APageGetsOneBoxPerInputOfTheUsers)
     view.Navigate2(page);
     ASSERT_TRUE(WaitForPage(view, page));
     ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 1; }, 5s));
-    PumpEvents(2s);
+    // Each alert holds the page until it is answered; the page reports every tenth.
+    EXPECT_TRUE(WaitForReport("/beacon?alerts=", 20));
     EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
@@ -424,7 +501,9 @@ const wxString kPageDialogTitle = wxString(KoreanSiteHost) + L" 페이지 메시
 TEST_F(PagePolicyTest, APagesDialogsReadInKoreanAndTheirAnswersReachThePage)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& view = ViewOnPage(kHostile + L"script-dialogs/");
+    CORVANTEView* const viewPage = ViewOnPage(kHostile + L"script-dialogs/");
+    ASSERT_NE(viewPage, nullptr);
+    CORVANTEView& view = *viewPage;
     const wxString ok = L"확인", cancel = L"취소";
     const struct {
         const char* button;
@@ -443,7 +522,7 @@ TEST_F(PagePolicyTest, APagesDialogsReadInKoreanAndTheirAnswersReachThePage)
         SCOPED_TRACE(std::string(c.button) + ", " + c.answer.utf8_string());
         PageDialogAnswerer dialogs(c.answer);
         const int before = StandInSite::RequestCount();
-        Click(ElementCentre(view, c.button));
+        EXPECT_TRUE(ClickElement(view, c.button));
         EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, c.beacon, before, 15s), 0);
         ASSERT_EQ(dialogs.Shown().size(), 1u);
         EXPECT_EQ(dialogs.Shown()[0].title, kPageDialogTitle);
@@ -459,10 +538,12 @@ TEST_F(PagePolicyTest, TheQuestionBeforeLeavingAPageReadsInKoreanAndDecides)
     SKIP_WITHOUT_STAND_IN_SITE();
     const std::wstring page = kHostile + L"leave/";
     const std::wstring news = GetEditionRoot(SiteEdition::Korean) + L"news/";
-    CORVANTEView& view = ViewOnPage(page);
+    CORVANTEView* const viewPage = ViewOnPage(page);
+    ASSERT_NE(viewPage, nullptr);
+    CORVANTEView& view = *viewPage;
     for (const wxString answer : {L"머무르기", L"나가기"}) {
         SCOPED_TRACE(answer.utf8_string());
-        Click(ElementCentre(view, "text"));  // an untouched page is let go without a question
+        EXPECT_TRUE(ClickElement(view, "text"));  // an untouched page is let go without a question
         PageDialogAnswerer dialogs(answer);
         const int before = StandInSite::RequestCount();
         view.Navigate2(news);

@@ -5,6 +5,7 @@
 #include "StandInSite.h"
 
 #include "browser/ORVANTEView.h"
+#include "pairing/MirrorLane.h"
 #include "pairing/SiteEdition.h"
 #include "pairing/SiteHosts.h"
 
@@ -30,10 +31,9 @@ wxString Drawn(const wxString& where) { return "/beacon?spa=" + where; }
 TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsNot)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& korean = ViewOf(NewDocument());
-    CORVANTEView& english = ViewOf(NewDocument());
-    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
-    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
+    const auto pair = OpenPair();
+    ASSERT_TRUE(pair);
+    auto& [korean, english] = *pair;
     const std::wstring ko = GetEditionRoot(SiteEdition::Korean) + L"spa/";
     const std::wstring en = GetEditionRoot(SiteEdition::English) + L"spa/";
     // Each tab loads the section at an address it tidies with replaceState once loaded.
@@ -42,20 +42,18 @@ TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsN
     english.Navigate2(en + L"?from=start");
     ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, Drawn("%2Fko%2Fspa%2F"), mark), 0);
     ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, Drawn("%2Fen%2Fspa%2F"), mark), 0);
-    PumpEvents(300ms);
-    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), ko);
-    EXPECT_EQ(english.GetBrowser()->GetCurrentURL(), en);
+    EXPECT_TRUE(WaitForAddress(korean, ko)) << korean.GetBrowser()->GetCurrentURL();
+    EXPECT_TRUE(WaitForAddress(english, en)) << english.GetBrowser()->GetCurrentURL();
     // A long session has filled the Korean tab's history: each later entry pushes the oldest out.
     mark = StandInSite::RequestCount();
     korean.Navigate2(GetEditionRoot(SiteEdition::Korean) + L"fill/?n=110");
     ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, Drawn("%2Fko%2Fspa%2F"), mark), 0);
     ASSERT_TRUE(WaitForAddress(korean, ko));
-    PumpEvents(300ms);
-    m_pairing->OnMirrorArmDue();
+    ArmMirroring();
 
     const auto clickIn = [](CORVANTEView& view, const char* element) {
         ActivateTab(view);
-        Click(ElementCentre(view, element));
+        EXPECT_TRUE(ClickElement(view, element));
     };
     // A push in the Korean tab: the English tab loads the same view of its edition.
     mark = StandInSite::RequestCount();
@@ -70,33 +68,42 @@ TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsN
     clickIn(english, "spa-about");
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/ko/spa/about/", mark), 0);
     EXPECT_TRUE(WaitForUrl(korean, ko + L"about/"));
-    PumpEvents(500ms);
-    EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/", mark));
     EXPECT_EQ(english.GetBrowser()->GetCurrentURL(), en + L"about/");
+    const int pushed = mark;
+    EXPECT_TRUE(WaitUntil([&] { return m_pairing->KoreanEcho() == 0 && m_pairing->EnglishEcho() == 0; }));
+    // A page's own move in the quiet spell after an arrival answers the arrival and is not
+    // mirrored, by design; the Back below is the page's own, and only a clock ends the spell.
+    PumpEvents(CMirrorLane::kQuiet);
 
     // A fragment in the Korean tab: the English tab, on the same view, only moves to it.
     mark = StandInSite::RequestCount();
     clickIn(korean, "spa-top");
     EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, Drawn("%2Fen%2Fspa%2Fabout%2F%23top"), mark), 0);
     EXPECT_TRUE(WaitForAddress(english, en + L"about/#top"));
-    EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/", mark));
+    // The fragment's mirror comes after anything the English push had brought back.
+    EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/", pushed));
+    EXPECT_TRUE(WaitUntil([&] { return m_pairing->KoreanEcho() == 0 && m_pairing->EnglishEcho() == 0; }));
 
     // Back within the Korean page, to the view before the fragment: the English tab follows.
     mark = StandInSite::RequestCount();
     korean.GetBrowser()->GoBack();
     EXPECT_TRUE(WaitForAddress(korean, ko + L"about/"));
-    EXPECT_TRUE(WaitForAddress(english, en + L"about/"));
+    EXPECT_TRUE(WaitForAddress(english, en + L"about/")) << english.GetBrowser()->GetCurrentURL().utf8_string();
+    EXPECT_TRUE(WaitUntil([&] { return m_pairing->KoreanEcho() == 0 && m_pairing->EnglishEcho() == 0; }));
 
     // A tidied address in the Korean tab is no navigation: the English tab stays.
-    PumpEvents(500ms);
     mark = StandInSite::RequestCount();
     ASSERT_TRUE(korean.GetBrowser()->RunScript("history.replaceState({}, '', '?tidy=1'); 'ok'"));
-    PumpEvents(1s);
-    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), ko + L"about/?tidy=1");
+    EXPECT_TRUE(WaitForAddress(korean, ko + L"about/?tidy=1"));
     EXPECT_EQ(english.GetBrowser()->GetCurrentURL(), en + L"about/");
-    EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/?tidy=1", mark));
     EXPECT_EQ(m_pairing->KoreanEcho(), 0);
     EXPECT_EQ(m_pairing->EnglishEcho(), 0);
+    // A later move is mirrored after anything the tidy had set off.
+    ASSERT_TRUE(korean.GetBrowser()->RunScript("document.getElementById('spa-news').click(); 'ok'"));
+    EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/spa/news/", mark), 0);
+    EXPECT_TRUE(WaitForAddress(english, en + L"news/"));
+    EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/?tidy=1", mark));
+    EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/", mark));
 }
 
 // A frame's navigation gives the tab a history entry but leaves the page's address: no move of the
@@ -104,13 +111,12 @@ TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsN
 TEST_F(SinglePageTest, ATidiedAddressAfterAFramesNavigationIsNoNavigation)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& korean = ViewOf(NewDocument());
-    CORVANTEView& english = ViewOf(NewDocument());
-    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
-    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
+    const auto pair = OpenPair();
+    ASSERT_TRUE(pair);
+    CORVANTEView& korean = pair->korean;
     korean.Navigate2(GetEditionRoot(SiteEdition::Korean) + L"frames/");
     ASSERT_TRUE(WaitForPage(korean, GetEditionRoot(SiteEdition::Korean) + L"frames/"));
-    m_pairing->OnMirrorArmDue();
+    ArmMirroring();
 
     const int from = StandInSite::RequestCount();
     for (const char* page : {"search", "only-kr"}) {

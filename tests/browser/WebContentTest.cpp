@@ -1,4 +1,5 @@
 #include "BrowserFixture.h"
+#include "DownloadWatcher.h"
 #include "PageInput.h"
 #include "ScratchFolder.h"
 
@@ -25,9 +26,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -199,9 +198,16 @@ TEST_F(WebContentTest, EveryPermissionRequestIsDenied)
     view.Navigate2(GetEditionRoot(SiteEdition::Korean) + L"permissions/");
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?location=denied"), 0);
     EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?notifications=denied"), 0);
-    // This machine has no camera, so capture is never asked for; it is never granted either.
-    PumpEvents(1s);
-    EXPECT_FALSE(StandInSite::WasRequested("/beacon?media=granted"));
+    // This machine has no camera, so capture is never asked for; it is never granted either. The
+    // page reports what it got in every case.
+    std::string media;
+    EXPECT_TRUE(WaitUntil([&] {
+        for (const LoggedRequest& request : ReadSiteLog())
+            if (request.path.rfind("/beacon?media=", 0) == 0)
+                media = request.path;
+        return !media.empty();
+    }));
+    EXPECT_NE(media, "/beacon?media=granted");
 }
 
 TEST_F(WebContentTest, AnUntrustedCertificateShowsAKoreanErrorPageWithNoWayPastAndNothingReachesTheServer)
@@ -221,94 +227,87 @@ TEST_F(WebContentTest, AnUntrustedCertificateShowsAKoreanErrorPageWithNoWayPastA
     view.GetBrowser()->RunScript("String(document.querySelectorAll('a, button, input, form').length)", &controls);
     EXPECT_EQ(controls, "0");
     SaveScreenshot("error-page-certificate");
-    PumpEvents(500ms);
+    // The connection failed before any request was sent, and the error page shown is its end.
     EXPECT_FALSE(StandInSite::WasRequested("/ko/news/", before));
 }
 
-// The CPU time a process has used, in clock ticks.
-long CpuTicks(int pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // A process that ended meanwhile has nothing left to read, and used no time.
-    const std::size_t name = line.rfind(')');
-    if (name == std::string::npos || name + 2 > line.size())
-        return 0;
-    std::istringstream fields(line.substr(name + 2));
-    std::string field;
-    long user = 0, system = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i)  // fields 14 and 15: user and system time
-        if (i == 14)
-            user = std::atol(field.c_str());
-        else if (i == 15)
-            system = std::atol(field.c_str());
-    return user + system;
-}
-
-// The web process that runs `view`'s page: the one that works while the page is kept busy.
-int WebProcessOf(CORVANTEView& view)
-{
-    std::map<int, long> before;
-    for (const auto& process : WebProcesses())
-        before[process.first] = CpuTicks(process.first);
-    view.GetBrowser()->RunScript("for (const end = Date.now() + 500; Date.now() < end;); 'busy'");
-    int busiest = -1;
-    long most = sysconf(_SC_CLK_TCK) / 5;  // at least 200 ms of the 500
-    for (const auto& [pid, ticks] : before) {
-        const long used = CpuTicks(pid) - ticks;
-        if (used > most) {
-            most = used;
-            busiest = pid;
-        }
+// Counts the ends of a view's web process, which WebKit reports once each.
+class ProcessEnds {
+public:
+    explicit ProcessEnds(CORVANTEView& view) : m_native(view.GetBrowser()->GetNativeBackend())
+    {
+        const auto count =
+            +[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer n) { ++*static_cast<int*>(n); };
+        m_handler = g_signal_connect(m_native, "web-process-terminated", G_CALLBACK(count), &m_ended);
     }
-    return busiest;
+    ~ProcessEnds() { g_signal_handler_disconnect(m_native, m_handler); }
+    ProcessEnds(const ProcessEnds&) = delete;
+    ProcessEnds& operator=(const ProcessEnds&) = delete;
+
+    int Count() const { return m_ended; }
+
+private:
+    void* m_native;
+    gulong m_handler = 0;
+    int m_ended = 0;
+};
+
+std::set<int> WebProcessIds()
+{
+    std::set<int> ids;
+    for (const auto& process : WebProcesses())
+        ids.insert(process.first);
+    return ids;
 }
 
-// Each tab runs in a web process of its own: a crash of one takes only its own tab down.
+// Each tab runs in a web process of its own: a crash of one takes only its own tab down. With one
+// process per tab, killing one of the two ends one tab's; once that tab has come back in a new
+// process, the other of the first two is the other tab's.
 TEST_F(WebContentTest, ACrashedTabShowsAKoreanNoticeIsNeverMirroredAndReloads)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& korean = ViewOf(NewDocument());
-    ASSERT_TRUE(WaitForPage(korean, GetStartPage(SiteEdition::Korean)));
-    CORVANTEView& english = ViewOf(NewDocument());
-    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
-    PumpEvents(200ms);
-    m_pairing->OnMirrorArmDue();
+    const auto pair = ArmedPair();
+    ASSERT_TRUE(pair);
+    auto& [korean, english] = *pair;
+    const std::set<int> processes = WebProcessIds();
+    ASSERT_EQ(processes.size(), 2u);
+    const ProcessEnds koreanEnds(korean), englishEnds(english);
 
-    const struct {
-        CORVANTEView& crashed;
-        CORVANTEView& other;
-        const wchar_t* otherText;
-        const wchar_t* host;
-        const char* path;
-        SiteEdition edition;
-    } cases[] = {
-        {korean, english, L"Welcome to Orvante", KoreanSiteHost, "/ko/game/", SiteEdition::Korean},
-        {english, korean, L"오르반테에 오신 것을 환영합니다", EnglishSiteHost, "/en/game/", SiteEdition::English},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        // Kill the tab's web process, as a crash would.
-        const int process = WebProcessOf(c.crashed);
-        ASSERT_GT(process, 0);
-        ASSERT_NE(process, WebProcessOf(c.other));
+    const wchar_t* const text[] = {L"오르반테에 오신 것을 환영합니다", L"Welcome to Orvante"};
+    std::vector<CORVANTEView*> crashedViews;
+    for (const int process : processes) {
+        SCOPED_TRACE(process);
         const int before = StandInSite::RequestCount();
+        const int koreanBefore = koreanEnds.Count(), englishBefore = englishEnds.Count();
         kill(process, SIGKILL);
-        EXPECT_TRUE(WaitUntil([&] { return PageText(c.crashed).Contains(L"멈췄습니다"); }, 10s)) << PageText(c.crashed);
-        PumpEvents(500ms);
-        EXPECT_TRUE(PageText(c.other).Contains(c.otherText)) << PageText(c.other);
-        EXPECT_EQ(StandInSite::RequestCount(), before);  // nothing was mirrored, nothing reloaded by itself
+        ASSERT_TRUE(
+            WaitUntil([&] { return koreanEnds.Count() > koreanBefore || englishEnds.Count() > englishBefore; }));
+        const bool koreanCrashed = koreanEnds.Count() > koreanBefore;
+        CORVANTEView& crashed = koreanCrashed ? korean : english;
+        CORVANTEView& other = koreanCrashed ? english : korean;
+        crashedViews.push_back(&crashed);
+        const SiteEdition edition = koreanCrashed ? SiteEdition::Korean : SiteEdition::English;
+        EXPECT_TRUE(WaitUntil([&] { return PageText(crashed).Contains(L"멈췄습니다"); }, 10s)) << PageText(crashed);
+        // The other tab's page still answers from its own process.
+        EXPECT_TRUE(PageText(other).Contains(text[koreanCrashed ? 1 : 0])) << PageText(other);
+        EXPECT_EQ(koreanEnds.Count() + englishEnds.Count(), koreanBefore + englishBefore + 1);
         EXPECT_EQ(m_pairing->KoreanEcho(), 0);
         EXPECT_EQ(m_pairing->EnglishEcho(), 0);
 
-        // The user brings the tab forward and presses the notice's own button.
-        ActivateTab(c.crashed);
-        PumpEvents(300ms);
-        Click(ElementCentre(c.crashed, "reload"));
-        EXPECT_GE(StandInSite::WaitForRequest(c.host, c.path, before), 0);
-        EXPECT_TRUE(WaitForPage(c.crashed, GetStartPage(c.edition)));
+        // The user brings the tab forward and presses the notice's own button; that reload is the
+        // first request since the crash: nothing was mirrored, nothing reloaded by itself.
+        ActivateTab(crashed);
+        EXPECT_TRUE(ClickElement(crashed, "reload"));
+        EXPECT_EQ(StandInSite::WaitForRequest(koreanCrashed ? KoreanSiteHost : EnglishSiteHost,
+                                              koreanCrashed ? "/ko/game/" : "/en/game/", before),
+                  before);
+        EXPECT_TRUE(WaitForPage(crashed, GetStartPage(edition)));
     }
+    // The two processes were the two tabs'.
+    ASSERT_EQ(crashedViews.size(), 2u);
+    EXPECT_NE(crashedViews[0], crashedViews[1]);
+    EXPECT_EQ(koreanEnds.Count(), 1);
+    EXPECT_EQ(englishEnds.Count(), 1);
 }
 
 // WebKit on its own saves a download silently; here the user is asked first, in Korean, and
@@ -331,6 +330,7 @@ TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThereOrNothingOnCanc
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder("download-test");
+        const DownloadWatcher downloads;
         const bool save = *c.chosen != 0;
         FileChooserAnswerer answerer(save ? wxString::FromUTF8(folder.At(c.chosen)) : wxString());
         ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + c.path));
@@ -340,10 +340,12 @@ TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThereOrNothingOnCanc
         EXPECT_EQ(answerer.ProposedFolder().utf8_string(), DownloadFolder());
         if (save) {
             EXPECT_TRUE(WaitUntil([&] { return Contents(folder.At(c.chosen)) == kSampleBody; }, 10s));
-            PumpEvents(300ms);
+            EXPECT_TRUE(downloads.WaitUntilFinished(1));
+            EXPECT_EQ(downloads.Failed(), 0);
             EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{c.chosen});  // no partial file beside it
         } else {
-            PumpEvents(1500ms);
+            EXPECT_TRUE(downloads.WaitUntilFinished(1));
+            EXPECT_EQ(downloads.Failed(), 1);
             EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
         }
         EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
@@ -379,7 +381,9 @@ wxString Hex(const std::string& bytes)
 TEST_F(WebContentTest, ADownloadNamedTooLongIsSavedUnderItsShortenedStem)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    CORVANTEView& view = ViewOnPage(GetEditionRoot(SiteEdition::Korean) + L"hostile/long-name/");
+    CORVANTEView* const viewPage = ViewOnPage(GetEditionRoot(SiteEdition::Korean) + L"hostile/long-name/");
+    ASSERT_NE(viewPage, nullptr);
+    CORVANTEView& view = *viewPage;
     // The page's links send stems of 300 bytes: 300 letters, and 100 Korean characters.
     const struct {
         const char* link;
@@ -393,7 +397,7 @@ TEST_F(WebContentTest, ADownloadNamedTooLongIsSavedUnderItsShortenedStem)
         SCOPED_TRACE(c.link);
         const std::set<std::string> before = FilesIn(folder);
         FileChooserAnswerer answerer{FileChooserAnswerer::AsProposed()};
-        Click(ElementCentre(view, c.link));
+        EXPECT_TRUE(ClickElement(view, c.link));
         ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
         EXPECT_TRUE(WaitUntil([&] { return Contents(folder + "/" + c.saved) == kSampleBody; }, 10s))
             << answerer.ProposedName();
@@ -451,14 +455,20 @@ TEST_F(WebContentTest, HostileDownloadNamesAreRefusedOrMadeSafeAndTheNetworkProc
         SCOPED_TRACE("name \"" + c.name + "\"");
         MessageBoxWatcher boxes;
         FileChooserAnswerer answerer{wxString()};
+        const DownloadWatcher downloads;
         const int before = StandInSite::RequestCount();
         const wxString query = "hex=" + Hex(c.name) + (c.star ? "&star=1" : "");
         ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/named?" + query));
         ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?" + query, before), 0);
-        const bool answered = WaitUntil([&] { return !boxes.Texts().empty() || answerer.Answered() > 0; },
-                                        c.outcome == Malformed ? 2s : 5s);
-        PumpEvents(300ms);
-        EXPECT_EQ(answered, c.outcome != Malformed);
+        const auto answered = [&] { return !boxes.Texts().empty() || answerer.Answered() > 0; };
+        if (c.outcome != Malformed)
+            EXPECT_TRUE(WaitUntil(answered, 15s));
+        // The tab's load has ended, refused, failed or turned into a download, and any download
+        // has ended too: what the program was to ask has been asked.
+        EXPECT_TRUE(WaitUntil([&] { return !view.GetBrowser()->IsBusy(); }, 15s));
+        EXPECT_TRUE(downloads.WaitUntilFinished(c.outcome == Proposed ? 1 : 0));
+        EXPECT_TRUE(RoundTrip(view));
+        EXPECT_EQ(answered(), c.outcome != Malformed);
         EXPECT_EQ(boxes.Texts().size(), c.outcome == Refused ? 1u : 0u);
         EXPECT_EQ(answerer.Answered(), c.outcome == Proposed ? 1 : 0);
         if (c.outcome == Refused && !boxes.Texts().empty()) {
@@ -506,6 +516,7 @@ TEST_F(WebContentTest, ALongDownloadShowsItsProgressAndCancelStopsIt)
     ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
     ScratchFolder folder("download-test");
     FileChooserAnswerer answerer(wxString::FromUTF8(folder.At("slow.bin")));
+    const DownloadWatcher downloads;
     ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/slow.bin"));
     ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
     ASSERT_TRUE(WaitUntil([] { return DownloadProgressWindow() != nullptr; }, 5s));
@@ -523,10 +534,13 @@ TEST_F(WebContentTest, ALongDownloadShowsItsProgressAndCancelStopsIt)
     EXPECT_EQ(cancel->GetLabel(), L"\uCDE8\uC18C");  // 취소
     wxUIActionSimulator input;
     input.MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2);
-    PumpEvents(100ms);
+    // The button takes the click once the pointer is over it.
+    EXPECT_TRUE(WaitUntil(
+        [&] { return (gtk_widget_get_state_flags(cancel->GetHandle()) & GTK_STATE_FLAG_PRELIGHT) != 0; }, 5s));
     input.MouseClick();
     EXPECT_TRUE(WaitUntil([] { return DownloadProgressWindow() == nullptr; }, 5s));
-    PumpEvents(1s);
+    EXPECT_TRUE(downloads.WaitUntilFinished(1));
+    EXPECT_EQ(downloads.Failed(), 1);
     EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -543,9 +557,10 @@ TEST_F(WebContentTest, ADownloadOntoAFullDiskSaysSoAndLeavesNothing)
     ASSERT_TRUE(folder.Mount("size=256k"));
     FileChooserAnswerer answerer(wxString::FromUTF8(folder.At("slow.bin")));
     MessageBoxWatcher boxes;
+    const DownloadWatcher downloads;
     ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/slow.bin"));
     EXPECT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }, 20s));
-    PumpEvents(300ms);
+    EXPECT_TRUE(downloads.WaitUntilFinished(1));
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_TRUE(boxes.Texts()[0].Contains(L"\uB514\uC2A4\uD06C\uAC00 \uAC00\uB4DD"))
         << boxes.Texts()[0];  // 디스크가 가득
@@ -569,6 +584,7 @@ TEST_F(WebContentTest, ACutOffDownloadLeavesNoPartialFileAndKeepsTheReplacedOne)
         FileChooserAnswerer answerer(wxString::FromUTF8(target));
         const int before = StandInSite::RequestCount();
         MessageBoxWatcher boxes;
+        const DownloadWatcher downloads;
         ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/cut-off.bin"));
         ASSERT_TRUE(WaitUntil([&] { return answerer.Answered() == 1; }, 15s));
         ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/cut-off.bin", before), 0);
@@ -581,7 +597,8 @@ TEST_F(WebContentTest, ACutOffDownloadLeavesNoPartialFileAndKeepsTheReplacedOne)
         };
         EXPECT_TRUE(WaitUntil(transferring, 5s));
         EXPECT_TRUE(WaitUntil([&] { return !transferring(); }, 10s));
-        PumpEvents(300ms);
+        EXPECT_TRUE(downloads.WaitUntilFinished(1));
+        EXPECT_EQ(downloads.Failed(), 1);
         EXPECT_EQ(FilesIn(folder.Path()), replacing ? std::set<std::string>{"existing.bin"} : std::set<std::string>{});
         if (replacing) {
             EXPECT_EQ(Contents(target), "old contents");
