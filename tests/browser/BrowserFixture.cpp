@@ -21,7 +21,7 @@ void BrowserFixture::SetUp()
     m_manager = std::make_unique<CDocManager>();
     new CMultiDocTemplate(m_manager.get(), IDR_BROWSER_DOC, wxCLASSINFO(CORVANTEDoc), wxCLASSINFO(CChildFrame),
                           wxCLASSINFO(CORVANTEView));
-    m_host = std::make_unique<CDocumentPairingHost>();
+    m_host = std::make_unique<SteppedPairingHost>();
     m_pairing = std::make_unique<CEditionPairing>(*m_host);
     TestApplication::Get().SetPairing(m_pairing.get());
 

@@ -9,11 +9,24 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class CORVANTEView;
+
+/// The program's pairing host, with a clock the test can move on: a time the program waits out
+/// by design passes at once.
+class SteppedPairingHost : public CDocumentPairingHost {
+public:
+    std::chrono::steady_clock::time_point Now() const override { return CDocumentPairingHost::Now() + m_ahead; }
+    /// Moves the clock `by` ahead of the real one, beyond what it was already.
+    void Skip(std::chrono::milliseconds by) { m_ahead += by; }
+
+private:
+    std::chrono::milliseconds m_ahead{0};
+};
 
 /// A document manager with the one template, a tabbed parent frame and a fresh pairing state,
 /// as the application sets them up, for tests of documents and views on real pages.
@@ -52,7 +65,7 @@ protected:
     static bool RoundTrip(CORVANTEView& view);
 
     std::unique_ptr<CDocManager> m_manager;
-    std::unique_ptr<CDocumentPairingHost> m_host;
+    std::unique_ptr<SteppedPairingHost> m_host;
     std::unique_ptr<CEditionPairing> m_pairing;
     wxDocParentFrameAny<wxAuiMDIParentFrame>* m_frame = nullptr;
 };

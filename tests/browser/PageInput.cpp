@@ -44,7 +44,8 @@ void ActivateTab(CORVANTEView& view)
     WaitUntil([&] {
         wxAuiMDIClientWindow* tabs = child != nullptr ? child->GetMDIParentFrame()->GetClientWindow() : nullptr;
         return view.GetBrowser()->IsShownOnScreen() &&
-               (tabs == nullptr || (tabs->GetSelection() >= 0 && tabs->GetPage(tabs->GetSelection()) == child));
+               (tabs == nullptr ||
+                (tabs->GetSelection() >= 0 && tabs->GetPage(static_cast<std::size_t>(tabs->GetSelection())) == child));
     });
     Drain();
 }

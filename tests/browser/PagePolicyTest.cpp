@@ -467,8 +467,9 @@ TEST_F(PagePolicyTest, APageThatNeverAnswersIsEndedAndTheTabGoesWhereItIsSent)
         // The page reports right before its loop, by a request that holds it until answered; the
         // alerting one is in its loop once its first box shows.
         EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?hostile=start", opened), 0);
-        if (wxString(page) == "alert-flood/")
+        if (wxString(page) == "alert-flood/") {
             EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }));
+        }
         const int before = StandInSite::RequestCount();
         const std::wstring news = GetEditionRoot(SiteEdition::Korean) + L"news/";
         view.Navigate2(news);

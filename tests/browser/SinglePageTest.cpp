@@ -72,8 +72,8 @@ TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsN
     const int pushed = mark;
     EXPECT_TRUE(WaitUntil([&] { return m_pairing->KoreanEcho() == 0 && m_pairing->EnglishEcho() == 0; }));
     // A page's own move in the quiet spell after an arrival answers the arrival and is not
-    // mirrored, by design; the Back below is the page's own, and only a clock ends the spell.
-    PumpEvents(CMirrorLane::kQuiet);
+    // mirrored, by design; the Back below is the page's own, so the spell is let pass.
+    m_host->Skip(CMirrorLane::kQuiet);
 
     // A fragment in the Korean tab: the English tab, on the same view, only moves to it.
     mark = StandInSite::RequestCount();

@@ -461,8 +461,9 @@ TEST_F(WebContentTest, HostileDownloadNamesAreRefusedOrMadeSafeAndTheNetworkProc
         ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + L"/download/named?" + query));
         ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/download/named?" + query, before), 0);
         const auto answered = [&] { return !boxes.Texts().empty() || answerer.Answered() > 0; };
-        if (c.outcome != Malformed)
+        if (c.outcome != Malformed) {
             EXPECT_TRUE(WaitUntil(answered, 15s));
+        }
         // The tab's load has ended, refused, failed or turned into a download, and any download
         // has ended too: what the program was to ask has been asked.
         EXPECT_TRUE(WaitUntil([&] { return !view.GetBrowser()->IsBusy(); }, 15s));
