@@ -415,6 +415,20 @@ TEST_F(WebContentTest, ADownloadNamedTooLongIsSavedUnderItsShortenedStem)
     }
 }
 
+// Waits until WebKit has no load under way in `view`, also after a round trip to its page: a
+// failed load's error page is asked for as the failure is reported, and wx's own busy flag is
+// cleared by the failed load's end.
+bool LoadsEnd(CORVANTEView& view)
+{
+    auto* native = static_cast<WebKitWebView*>(view.GetBrowser()->GetNativeBackend());
+    const auto idle = [&] { return !webkit_web_view_is_loading(native); };
+    wxString answer;
+    const bool first = WaitUntil(idle, 15s);
+    const bool ran = view.GetBrowser()->RunScript("'sync'", &answer);
+    Drain();
+    return first && ran && WaitUntil(idle, 15s);
+}
+
 // WebKit's network process dies on some suggested names (a folder part, among others): each name
 // here is either refused with a Korean message or proposed in a safe form, and the network process
 // survives all of them; nothing is written anywhere.
@@ -466,9 +480,9 @@ TEST_F(WebContentTest, HostileDownloadNamesAreRefusedOrMadeSafeAndTheNetworkProc
         }
         // The tab's load has ended, refused, failed or turned into a download, and any download
         // has ended too: what the program was to ask has been asked.
-        EXPECT_TRUE(WaitUntil([&] { return !view.GetBrowser()->IsBusy(); }, 15s));
+        EXPECT_TRUE(LoadsEnd(view));
         EXPECT_TRUE(downloads.WaitUntilFinished(c.outcome == Proposed ? 1 : 0));
-        EXPECT_TRUE(RoundTrip(view));
+        EXPECT_TRUE(LoadsEnd(view));
         EXPECT_EQ(answered(), c.outcome != Malformed);
         EXPECT_EQ(boxes.Texts().size(), c.outcome == Refused ? 1u : 0u);
         EXPECT_EQ(answerer.Answered(), c.outcome == Proposed ? 1 : 0);
