@@ -33,12 +33,6 @@ void Drain()
     }
 }
 
-void PumpEvents(std::chrono::milliseconds period)
-{
-    const auto until = std::chrono::steady_clock::now() + period;
-    WaitUntil([&] { return std::chrono::steady_clock::now() >= until; }, period + std::chrono::seconds(1));
-}
-
 bool WaitForPlacement(wxWindow* window, std::chrono::milliseconds timeout)
 {
     GtkWidget* toplevel = wxGetTopLevelParent(window)->GetHandle();
@@ -109,7 +103,13 @@ std::vector<GtkWidget*> OpenMenuWindows()
 
 wxString SaveScreenshot(const wxString& name, const wxRect& area)
 {
-    PumpEvents(std::chrono::milliseconds(100));
+    // Every window on screen, popups included, has drawn what it has to draw.
+    GList* windows = gtk_window_list_toplevels();
+    g_list_foreach(windows, reinterpret_cast<GFunc>(g_object_ref), nullptr);
+    for (GList* item = windows; item != nullptr; item = item->next)
+        if (gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+            WaitForRepaint(GTK_WIDGET(item->data), std::chrono::seconds(5));
+    g_list_free_full(windows, g_object_unref);
     const wxString folder = wxString(ORVANTE_SCREENSHOT_DIR);
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const wxString path = folder + "/" + name + ".png";

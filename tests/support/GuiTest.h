@@ -18,9 +18,6 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 /// anything new: what an event already on its way leads to has happened when it returns.
 void Drain();
 
-/// Dispatches pending events for `period`, for the few cases with no event to wait on.
-void PumpEvents(std::chrono::milliseconds period);
-
 /// Waits until the window manager has framed the top-level window `window` and the toolkit has
 /// taken every move and resize the window manager sent it; false when it never framed it.
 bool WaitForPlacement(wxWindow* window, std::chrono::milliseconds timeout = std::chrono::seconds(10));
