@@ -248,15 +248,20 @@ TEST_F(EndToEnd, ACommandLineFileThatCannotBeOpenedSaysSoAndExitsWithFailure)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Start({c.argument}, c.wrapper));
         ASSERT_TRUE(WaitForActiveWindowTitle("ORVANTE", 15s)) << ActiveWindowTitle();
+        // Once the last timer has run under the box, nothing but the box's answer is to come.
+        ASSERT_GE(WaitForTrace("mirroring armed"), 0);
+        const std::size_t asked = Trace().size();
         // The box can be the active window a moment before it takes keys: Return until it is read.
-        const std::size_t before = ReadSiteLog().size();
         int status = -1;
         for (int tries = 0; tries < 5 && status < 0; ++tries) {
             Keys({"Return"});
             status = WaitForExit(3s);
         }
         EXPECT_EQ(status, 1);
-        EXPECT_EQ(CountRequests("/ko/game/", before), 0);
+        // Read, the box ends the program: no page is asked for after it.
+        const std::vector<std::string> steps = Trace();
+        for (std::size_t i = asked; i < steps.size(); ++i)
+            EXPECT_NE(steps[i].rfind("navigate ", 0), 0u) << steps[i];
     }
 }
 
