@@ -100,7 +100,7 @@ def pages(ko, en):
         "/ko/schemes-unasked/": ("ko", "저절로 여는 주소",
                                  "<script>addEventListener('load', () => setTimeout(() => "
                                  "{ location.href = 'mailto:spam@example.org'; "
-                                 "setTimeout(() => fetch('/beacon?unasked=tried'), 0); }, 200))</script><p>저절로</p>"),
+                                 "setTimeout(() => fetch('/beacon?unasked=tried', {keepalive: true}), 0); }, 200))</script><p>저절로</p>"),
         "/en/popups/": ("en", "New windows", popups()),
         **{f"/ko/hostile/{name}/": ("ko", title, body) for name, (title, body) in HOSTILE.items()},
     }
@@ -304,7 +304,7 @@ fetch('/beacon?windows=asked')">창</button>"""),
     "scheme-flood": ("주소 폭주", """<button id="flood" onclick="
 for (let i = 0; i < 50; ++i) { const f = document.createElement('iframe'); f.src = 'orvante-test:frame-' + i;
   document.body.appendChild(f); }
-location.href = 'orvante-test:main'; setTimeout(() => fetch('/beacon?flood=asked'), 0)">주소</button>"""),
+location.href = 'orvante-test:main'; setTimeout(() => fetch('/beacon?flood=asked', {keepalive: true}), 0)">주소</button>"""),
     # Thirty frames that are downloads, without a click; the button starts thirty more.
     "download-flood": ("내려받기 폭주", """<button id="flood" onclick="addFrames('click')">내려받기</button><script>
 function addFrames(tag) {
@@ -452,7 +452,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             # A click is reported once the navigation it starts has been asked for.
             body = (f'<a id="link" href="{html.escape(to)}">{html.escape(to)}</a><script>'
                     "document.getElementById('link').addEventListener('click', () => "
-                    "setTimeout(() => fetch('/beacon?clicked=link'), 0));</script>")
+                    "setTimeout(() => fetch('/beacon?clicked=link', {keepalive: true}), 0));</script>")
             return self.send(200, PAGE.format(lang="ko", title="링크", body=body).encode())
         if path.startswith(("/ko/spa/", "/en/spa/")):
             lang = path[1:3]
