@@ -27,7 +27,6 @@
 #include <dirent.h>
 #include <fstream>
 #include <set>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {

@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -49,7 +48,6 @@ protected:
         ASSERT_GE(WaitForRequest(KoreanHost(), "/ko/news/", from), 0);
     }
 
-    static std::string At(int index) { return index >= 0 ? ReadSiteLog()[static_cast<std::size_t>(index)].path : "-"; }
     static std::string Navigate(const std::string& host, const std::string& path)
     {
         return "navigate https://" + host + path;
