@@ -1,5 +1,5 @@
-# wxWidgets (GTK3 port, with its web view) and the GTK and WebKitGTK headers that the platform
-# layer reaches where wx has no call, on one interface target.
+# wxWidgets (GTK3 port, with its web view), and the GTK and WebKitGTK that the platform wings
+# reach where wx has no call.
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview aui core base)
 find_package(PkgConfig REQUIRED)
 
@@ -20,10 +20,15 @@ if(NOT wx_webview_dynamic MATCHES "NEEDED[^\n]*\\[libwebkit2gtk-(4\\.[0-9])\\.so
 endif()
 set(ORVANTE_WEBKIT_API "webkit2gtk-${CMAKE_MATCH_1}")
 message(STATUS "wx's web view uses ${ORVANTE_WEBKIT_API}")
-pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET ${ORVANTE_WEBKIT_API} gtk+-3.0)
+pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET ${ORVANTE_WEBKIT_API})
+pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
 
+# wx alone. The native toolkit's headers and libraries are each wing's own choice: GTK
+# (PkgConfig::GTK) for those that reach the toolkit itself, WebKitGTK (PkgConfig::WEBKIT, which
+# brings GTK) for the web wing, each linked PRIVATE, so that nothing above them can include
+# either by accident.
 add_library(orvante_wx INTERFACE)
 target_include_directories(orvante_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
 target_compile_definitions(orvante_wx INTERFACE ${wxWidgets_DEFINITIONS})
 target_compile_options(orvante_wx INTERFACE ${wxWidgets_CXX_FLAGS})
-target_link_libraries(orvante_wx INTERFACE ${wxWidgets_LIBRARIES} PkgConfig::WEBKIT)
+target_link_libraries(orvante_wx INTERFACE ${wxWidgets_LIBRARIES})

@@ -43,7 +43,7 @@ CTerminationSignals::~CTerminationSignals()
         g_source_remove(m_retry);
 }
 
-gboolean CTerminationSignals::OnSignal(gpointer self)
+int CTerminationSignals::OnSignal(void* self)
 {
     auto* signals = static_cast<CTerminationSignals*>(self);
     DismissModalWindows();
@@ -53,7 +53,7 @@ gboolean CTerminationSignals::OnSignal(gpointer self)
 }
 
 // A modal window may have come up since, as the code a dismissed one returned to goes on.
-gboolean CTerminationSignals::OnRetry(gpointer self)
+int CTerminationSignals::OnRetry(void* self)
 {
     auto* signals = static_cast<CTerminationSignals*>(self);
     DismissModalWindows();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glib.h>
-
 #include <functional>
 #include <vector>
 
@@ -18,12 +16,13 @@ public:
     CTerminationSignals& operator=(const CTerminationSignals&) = delete;
 
 private:
-    static gboolean OnSignal(gpointer self);
-    static gboolean OnRetry(gpointer self);
+    // GLib source callbacks, spelt without GLib's names so that users of this header need none.
+    static int OnSignal(void* self);
+    static int OnRetry(void* self);
     /// Runs `end` when nothing modal is under way; true once it has ended the run.
     bool TryEnd();
 
     std::function<bool()> m_end;
-    std::vector<guint> m_sources;
-    guint m_retry = 0;
+    std::vector<unsigned> m_sources;
+    unsigned m_retry = 0;
 };

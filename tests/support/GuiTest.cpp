@@ -105,7 +105,8 @@ wxString SaveScreenshot(const wxString& name, const wxRect& area)
 {
     // Every window on screen, popups included, has drawn what it has to draw.
     GList* windows = gtk_window_list_toplevels();
-    g_list_foreach(windows, reinterpret_cast<GFunc>(g_object_ref), nullptr);
+    for (GList* item = windows; item != nullptr; item = item->next)
+        g_object_ref(item->data);
     for (GList* item = windows; item != nullptr; item = item->next)
         if (gtk_widget_get_mapped(GTK_WIDGET(item->data)))
             WaitForRepaint(GTK_WIDGET(item->data), std::chrono::seconds(5));
