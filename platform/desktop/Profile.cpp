@@ -1,6 +1,7 @@
 #include "desktop/Profile.h"
 
 #include "desktop/FileReplacement.h"
+#include "desktop/RegularFile.h"
 #include "desktop/StandardError.h"
 #include "desktop/SystemError.h"
 #include "res/Resource.h"
@@ -50,24 +51,14 @@ wxString ReadBounded(int fd, std::string& bytes)
 // none. Its contents go to `bytes` when asked for.
 wxString ReasonToLeaveAlone(const std::string& path, std::string* bytes)
 {
-    // Not blocking, so that a named pipe in the profile's place is found out, not waited on.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno == ENOENT ? wxString() : SystemErrorText(errno);
-    struct stat info = {};
-    wxString reason;
-    if (fstat(fd, &info) != 0)
-        reason = SystemErrorText(errno);
-    else if (S_ISDIR(info.st_mode))
-        reason = SystemErrorText(EISDIR);
-    else if (!S_ISREG(info.st_mode))
-        reason = FindResourceString(IDS_NOT_A_REGULAR_FILE);
-    else if (static_cast<unsigned long long>(info.st_size) > CProfile::kMaxSize)
-        reason = TooLarge(static_cast<unsigned long long>(info.st_size));
-    else if (bytes != nullptr)
-        reason = ReadBounded(fd, *bytes);
-    close(fd);
-    return reason;
+    const CRegularFile file(path);
+    if (file.IsMissing())
+        return wxString();
+    if (!file.Reason().empty())
+        return file.Reason();
+    if (file.Size() > CProfile::kMaxSize)
+        return TooLarge(file.Size());
+    return bytes != nullptr ? ReadBounded(file.Descriptor(), *bytes) : wxString();
 }
 
 // The settings of a profile file, read by wx from the file itself, so that lines holding any

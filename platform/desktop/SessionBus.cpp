@@ -1,11 +1,11 @@
 #include "desktop/SessionBus.h"
 
+#include "desktop/PercentEncoding.h"
 #include "desktop/StandardError.h"
 #include "desktop/SystemError.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -31,24 +31,6 @@ std::vector<std::string> Split(const std::string& text, char separator)
         parts.push_back(text.substr(start, end - start));
     parts.push_back(text.substr(start));
     return parts;
-}
-
-// A value of an address with its %XX escapes undone; false when an escape is cut off or no hex.
-bool Unescape(const std::string& value, std::string& out)
-{
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '%') {
-            out += value[i];
-            continue;
-        }
-        const std::string hex = value.substr(i + 1, 2);
-        if (hex.size() != 2 || !std::isxdigit(static_cast<unsigned char>(hex[0])) ||
-            !std::isxdigit(static_cast<unsigned char>(hex[1])))
-            return false;
-        out += static_cast<char>(std::stoi(hex, nullptr, 16));
-        i += 2;
-    }
-    return true;
 }
 
 // Whether something listens on the unix socket at `path`; the error why not otherwise.
@@ -87,7 +69,7 @@ wxString WhyEntryUnusable(const std::string& entry)
             continue;
         const std::size_t equals = pair.find('=');
         std::string value;
-        if (equals == std::string::npos || equals == 0 || !Unescape(pair.substr(equals + 1), value))
+        if (equals == std::string::npos || equals == 0 || !DecodePercentEscapes(pair.substr(equals + 1), value))
             return FindResourceString(IDS_BUS_ADDRESS_UNREADABLE);
         if (pair.compare(0, equals, "path") == 0)
             path = value;

@@ -1,6 +1,7 @@
 #include "docview/Document.h"
 
 #include "desktop/FileReplacement.h"
+#include "desktop/RegularFile.h"
 #include "desktop/SystemError.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
@@ -11,11 +12,8 @@
 #include <wx/filename.h>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -95,25 +93,14 @@ bool CDocument::DoSaveDocument(const wxString& file)
 
 bool CDocument::DoOpenDocument(const wxString& file)
 {
-    // Opened with the system call itself, so that the reason of a failure reaches the user.
     // Only a regular file is a document: a folder opens for reading, and a named pipe or a
-    // device would block or stream forever (non-blocking here, so that the check is reached).
-    const int fd = ::open(file.fn_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info = {};
-    const int error = fd < 0 ? errno : (fstat(fd, &info) != 0 ? errno : 0);
-    wxString reason = error != 0 ? SystemErrorText(error) : wxString();
-    if (error == 0 && S_ISDIR(info.st_mode))
-        reason = SystemErrorText(EISDIR);
-    else if (error == 0 && !S_ISREG(info.st_mode))
-        reason = LoadResourceString(IDS_NOT_A_REGULAR_FILE);
-    if (!reason.empty()) {
-        if (fd >= 0)
-            ::close(fd);
-        AfxMessageBox(wxString::Format(_("can't open file '%s'"), file), reason, wxOK | wxICON_EXCLAMATION,
+    // device would block or stream forever. The reason of a failure reaches the user.
+    const CRegularFile regular(std::string(file.fn_str()));
+    if (!regular.Reason().empty()) {
+        AfxMessageBox(wxString::Format(_("can't open file '%s'"), file), regular.Reason(), wxOK | wxICON_EXCLAMATION,
                       GetDocumentWindow());
         return false;
     }
-    ::close(fd);
     std::ifstream stream(file.fn_str(), std::ios::binary);
     LoadObject(stream);
     return true;

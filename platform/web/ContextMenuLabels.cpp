@@ -41,7 +41,9 @@ int KoreanLabelOf(WebKitContextMenuAction action)
     return 0;
 }
 
-void Relabel(WebKitContextMenu* menu)
+}  // namespace
+
+void RelabelInKorean(WebKitContextMenu* menu)
 {
     std::vector<WebKitContextMenuItem*> items;
     for (GList* item = webkit_context_menu_get_items(menu); item != nullptr; item = item->next)
@@ -49,7 +51,7 @@ void Relabel(WebKitContextMenu* menu)
     for (std::size_t position = 0; position < items.size(); ++position) {
         WebKitContextMenuItem* item = items[position];
         if (WebKitContextMenu* submenu = webkit_context_menu_item_get_submenu(item))
-            Relabel(submenu);
+            RelabelInKorean(submenu);
         const WebKitContextMenuAction action = webkit_context_menu_item_get_stock_action(item);
         if (const int label = KoreanLabelOf(action); label != 0) {
             webkit_context_menu_insert(
@@ -59,17 +61,4 @@ void Relabel(WebKitContextMenu* menu)
             webkit_context_menu_remove(menu, item);
         }
     }
-}
-
-gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer)
-{
-    Relabel(menu);
-    return FALSE;
-}
-
-}  // namespace
-
-void ShowKoreanContextMenus(WebKitWebView* view)
-{
-    g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), nullptr);
 }

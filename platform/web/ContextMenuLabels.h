@@ -1,8 +1,8 @@
 #pragma once
 
-typedef struct _WebKitWebView WebKitWebView;
+typedef struct _WebKitContextMenu WebKitContextMenu;
 
-/// From now on, the items of `view`'s context menu whose labels WebKit's Korean catalogue
-/// leaves in English (Back, Forward, Stop, the editing commands...) carry Korean labels; what
-/// each item does stays WebKit's.
-void ShowKoreanContextMenus(WebKitWebView* view);
+/// Gives the items of a page's context menu whose labels WebKit's Korean catalogue leaves in
+/// English (Back, Forward, Stop, the editing commands...) Korean labels; what each item does
+/// stays WebKit's.
+void RelabelInKorean(WebKitContextMenu* menu);

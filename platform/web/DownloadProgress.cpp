@@ -32,7 +32,8 @@ void OnReceivedData(WebKitDownload* download, guint64, gpointer data)
 
 CDownloadProgress::CDownloadProgress(wxWindow* parent, WebKitDownload* download, const wxString& fileName)
     : wxDialog(parent, wxID_ANY, LoadResourceString(IDS_DOWNLOAD_TITLE), wxDefaultPosition, wxDefaultSize, wxCAPTION),
-      m_download(WEBKIT_DOWNLOAD(g_object_ref(download)))
+      m_download(WEBKIT_DOWNLOAD(g_object_ref(download))),
+      m_receivedData(download, "received-data", G_CALLBACK(OnReceivedData), this)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(this, wxID_ANY, fileName, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_MIDDLE), 0,
@@ -49,16 +50,11 @@ CDownloadProgress::CDownloadProgress(wxWindow* parent, WebKitDownload* download,
         wxCommandEvent event;
         OnCancel(event);
     });
-    g_signal_connect(m_download, "received-data", G_CALLBACK(OnReceivedData), this);
     CentreOnParent();
     Show();
 }
 
-CDownloadProgress::~CDownloadProgress()
-{
-    g_signal_handlers_disconnect_by_data(m_download, this);
-    g_object_unref(m_download);
-}
+CDownloadProgress::~CDownloadProgress() { g_object_unref(m_download); }
 
 void CDownloadProgress::Update(std::uint64_t received, std::uint64_t total)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/SignalConnection.h"
+
 #include <wx/dialog.h>
 
 #include <cstdint>
@@ -28,4 +30,5 @@ private:
     wxGauge* m_gauge;
     wxStaticText* m_amount;
     bool m_cancelled = false;
+    CSignalConnection m_receivedData;
 };

@@ -1,12 +1,14 @@
 #include "web/DownloadPrompt.h"
 
 #include "desktop/ModalWindows.h"
+#include "desktop/PercentEncoding.h"
 #include "desktop/SystemError.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
 #include "resources/ResourceLoader.h"
 #include "web/DownloadProgress.h"
-#include "web/PagePolicy.h"
+#include "web/NativeView.h"
+#include "web/SignalConnection.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
@@ -19,16 +21,22 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t kLongestExtension = 32;  // bytes, the dot included
 
-// One download from WebKit's question to its end; owned by the download object.
+// Whichever slash a server uses, on this system or another.
+bool IsFolderSeparator(char c) { return c == '/' || c == '\\'; }
+
+// One download from its start to its end; owned by the download object.
 struct Transfer {
-    std::string target;   // the file the user chose
-    std::string partial;  // the hidden file receiving the data, once there is one
+    std::vector<CSignalConnection> signals;  // the download's
+    std::string target;                      // the file the user chose
+    std::string partial;                     // the hidden file receiving the data, once there is one
     bool failed = false;
     wxString failure;                       // why it failed, for the user; empty when cancelled
     CDownloadProgress* progress = nullptr;  // shown while the data flows
@@ -137,14 +145,9 @@ void AskForDestination(WebKitDownload* download, Transfer& transfer, const std::
 
 // Answered later, from the event loop: WebKit holds the transfer until a destination is set or
 // the download is cancelled, and a modal dialog must not run inside WebKit's signal.
-gboolean OnDecideDestination(WebKitDownload* download, gchar* suggested, gpointer)
+gboolean OnDecideDestination(WebKitDownload* download, gchar* suggested, gpointer data)
 {
-    auto* transfer = new Transfer;
-    g_object_set_data_full(G_OBJECT(download), "orvante-transfer", transfer,
-                           [](gpointer data) { delete static_cast<Transfer*>(data); });
-    g_signal_connect(download, "failed", G_CALLBACK(OnFailed), transfer);
-    g_signal_connect(download, "finished", G_CALLBACK(OnFinished), transfer);
-
+    auto* transfer = static_cast<Transfer*>(data);
     g_object_ref(download);
     const std::string name = suggested != nullptr ? suggested : "";
     wxTheApp->CallAfter([download, transfer, name] {
@@ -158,32 +161,48 @@ gboolean OnDecideDestination(WebKitDownload* download, gchar* suggested, gpointe
 // dropped without a word, so that no page can flood the user with save dialogs.
 void OnDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer)
 {
-    CPagePolicy* policy = CPagePolicy::Of(webkit_download_get_web_view(download));
+    CNativeView* native = CNativeView::Of(webkit_download_get_web_view(download));
     WebKitURIRequest* request = webkit_download_get_request(download);
     const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
-    if (policy == nullptr || !policy->AdmitDownload(uri != nullptr ? uri : "")) {
+    if (native == nullptr || !native->Policy().AdmitDownload(uri != nullptr ? uri : "")) {
         webkit_download_cancel(download);
         return;
     }
-    g_signal_connect(download, "decide-destination", G_CALLBACK(OnDecideDestination), nullptr);
+    auto* transfer = new Transfer;
+    g_object_set_data_full(G_OBJECT(download), "orvante-transfer", transfer,
+                           [](gpointer data) { delete static_cast<Transfer*>(data); });
+    transfer->signals.emplace_back(download, "decide-destination", G_CALLBACK(OnDecideDestination), transfer);
+    transfer->signals.emplace_back(download, "failed", G_CALLBACK(OnFailed), transfer);
+    transfer->signals.emplace_back(download, "finished", G_CALLBACK(OnFinished), transfer);
 }
 
 }  // namespace
 
 void AskBeforeEveryDownload(WebKitWebContext* context)
 {
-    g_signal_connect(context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
+    // For as long as the program runs.
+    static const CSignalConnection started(context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
+}
+
+bool IsForbiddenInFileName(char c) { return IsFolderSeparator(c) || static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+bool NamesUnsafeFile(const std::string& disposition)
+{
+    const auto unsafe = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), IsForbiddenInFileName);
+    };
+    std::string decoded;
+    DecodePercentEscapes(disposition, decoded);  // what is not an escape is taken as it stands
+    return unsafe(disposition) || unsafe(decoded);
 }
 
 std::string ProposeDownloadFileName(const std::string& suggested, std::size_t longest)
 {
     // Only the last path component counts, whichever slash the server used.
-    const std::size_t slash = suggested.find_last_of("/\\");
-    const std::string name = slash == std::string::npos ? suggested : suggested.substr(slash + 1);
+    const auto separator = std::find_if(suggested.rbegin(), suggested.rend(), IsFolderSeparator);
     std::string clean;
-    for (const char c : name)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
-            clean += c;
+    std::copy_if(separator.base(), suggested.end(), std::back_inserter(clean),
+                 [](char c) { return !IsForbiddenInFileName(c); });
     const std::size_t first = clean.find_first_not_of(". ");
     clean = first == std::string::npos ? std::string() : clean.substr(first);
     clean.erase(clean.find_last_not_of(' ') + 1);

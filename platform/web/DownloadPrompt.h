@@ -11,6 +11,14 @@ typedef struct _WebKitWebContext WebKitWebContext;
 /// which would take a file being replaced with it. Nothing downloaded is ever opened.
 void AskBeforeEveryDownload(WebKitWebContext* context);
 
+/// Whether `c` may not stand in a downloaded file's name: a folder separator of either kind, or
+/// a control character.
+bool IsForbiddenInFileName(char c);
+
+/// Whether a server's Content-Disposition `disposition` names its file with a forbidden
+/// character, as sent or percent-decoded, so that an escaped separator or NUL counts as one.
+bool NamesUnsafeFile(const std::string& disposition);
+
 /// The name the save dialog proposes for a server's suggested file name: no folder part, no
 /// control characters, no leading dots or surrounding spaces, shortened to `longest` bytes of
 /// UTF-8 (the file system's limit); "download" when nothing usable is left.

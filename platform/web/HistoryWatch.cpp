@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr char kWatchKey[] = "orvante-history-watch";
-
 std::string AddressOf(WebKitWebView* view)
 {
     const char* uri = webkit_web_view_get_uri(view);
@@ -14,39 +12,12 @@ std::string AddressOf(WebKitWebView* view)
 
 }  // namespace
 
-CHistoryWatch& CHistoryWatch::Attach(WebKitWebView* view, Listener listener)
-{
-    auto* watch = new CHistoryWatch(view, std::move(listener));
-    g_object_set_data_full(G_OBJECT(view), kWatchKey, watch,
-                           [](gpointer data) { delete static_cast<CHistoryWatch*>(data); });
-    return *watch;
-}
-
 CHistoryWatch::CHistoryWatch(WebKitWebView* view, Listener listener)
     : m_view(view),
       m_history(G_OBJECT(g_object_ref(webkit_web_view_get_back_forward_list(view)))),
       m_listener(std::move(listener))
 {
     Rebase();
-    g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer watch) {
-                         static_cast<CHistoryWatch*>(watch)->OnLoadChanged(event);
-                     }),
-                     this);
-    g_signal_connect(view, "load-failed",
-                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer watch) -> gboolean {
-                         static_cast<CHistoryWatch*>(watch)->m_loading = false;
-                         return FALSE;
-                     }),
-                     this);
-    g_signal_connect(view, "notify::uri", G_CALLBACK(+[](GObject*, GParamSpec*, gpointer watch) {
-                         static_cast<CHistoryWatch*>(watch)->Recheck();
-                     }),
-                     this);
-    g_signal_connect(m_history, "changed",
-                     G_CALLBACK(+[](WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, gpointer watch) {
-                         static_cast<CHistoryWatch*>(watch)->OnHistoryChanged();
-                     }),
-                     this);
 }
 
 CHistoryWatch::~CHistoryWatch()
@@ -55,20 +26,14 @@ CHistoryWatch::~CHistoryWatch()
         g_source_remove(m_check);
     if (m_entry != nullptr)
         g_object_unref(m_entry);
-    // Held, so that it is still there while the view is taken apart.
-    g_signal_handlers_disconnect_by_data(m_history, this);
     g_object_unref(m_history);
 }
 
-void CHistoryWatch::OnLoadChanged(int event)
+void CHistoryWatch::OnCommitted()
 {
-    if (event == WEBKIT_LOAD_STARTED) {
-        m_loading = true;
-    } else if (event == WEBKIT_LOAD_COMMITTED) {
-        m_loading = false;
-        m_address = AddressOf(m_view);
-        Rebase();
-    }
+    m_loading = false;
+    m_address = AddressOf(m_view);
+    Rebase();
 }
 
 // The entry the tab stands on now is where the next move is looked for from; it is held, so that
@@ -130,6 +95,5 @@ void CHistoryWatch::Check()
     if (address == m_address)
         return;
     m_address = address;
-    if (m_listener)
-        m_listener(wxString::FromUTF8(address));
+    m_listener(wxString::FromUTF8(address));
 }

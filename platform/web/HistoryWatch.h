@@ -3,7 +3,6 @@
 #include <wx/string.h>
 
 #include <functional>
-
 #include <string>
 
 typedef struct _WebKitWebView WebKitWebView;
@@ -16,26 +15,28 @@ class CHistoryWatch {
 public:
     using Listener = std::function<void(const wxString& url)>;
 
-    /// Watches `view` for as long as the view lives, telling `listener`.
-    static CHistoryWatch& Attach(WebKitWebView* view, Listener listener);
-    /// Tells nobody any more, for a listener that goes before the view.
-    void Forget() { m_listener = nullptr; }
-
+    /// Watches `view`, telling `listener`, as the view's signals are handed on to it.
+    CHistoryWatch(WebKitWebView* view, Listener listener);
     ~CHistoryWatch();
+    CHistoryWatch(const CHistoryWatch&) = delete;
+    CHistoryWatch& operator=(const CHistoryWatch&) = delete;
+
+    void OnLoadStarted() { m_loading = true; }
+    void OnCommitted();
+    /// A load failed: the tab stays where it was.
+    void OnLoadFailed() { m_loading = false; }
+    void OnAddressChanged() { Recheck(); }
+    void OnHistoryChanged();
 
 private:
-    explicit CHistoryWatch(WebKitWebView* view, Listener listener);
-
-    void OnLoadChanged(int event);
-    void OnHistoryChanged();
     void Rebase();
     void Recheck();
     void Check();
 
     WebKitWebView* m_view;
-    struct _GObject* m_history;  // the view's back-forward list
+    struct _GObject* m_history;  // the view's back-forward list, held while the view is taken apart
     Listener m_listener;
-    bool m_loading = false;              // from a load's start to its commit
+    bool m_loading = false;              // from a load's start to its commit or failure
     struct _GObject* m_entry = nullptr;  // the history entry at the last commit or navigation told
     std::string m_address;               // at the last commit or navigation told
     unsigned m_check = 0;                // the pending check's idle source

@@ -7,11 +7,7 @@
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
 #include "resources/ResourceLoader.h"
-#include "web/ContextMenuLabels.h"
-#include "web/CrashNotice.h"
-#include "web/ErrorPage.h"
-#include "web/HistoryWatch.h"
-#include "web/PagePolicy.h"
+#include "web/ProgramPage.h"
 #include "web/SilentPrint.h"
 #include "web/WarmWebProcess.h"
 #include "web/WebContext.h"
@@ -25,7 +21,6 @@
 #include <wx/uri.h>
 #include <wx/webview.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -38,53 +33,6 @@ CEditingCommandState::Command EditCommandOf(int id)
     case ID_EDIT_COPY: return CEditingCommandState::Copy;
     default: return CEditingCommandState::Paste;
     }
-}
-
-// Without a GPU, WebKit keeps the page's last frame in shared memory and paints a partial redraw
-// of it into the vertically mirrored rectangle, so the part of the page a closing menu uncovers
-// stays blank. A full redraw is painted right: a partial one asks for it, once, in case the
-// view's parent keeps every redraw partial.
-gboolean RedrawPartialDrawsWhole(GtkWidget* view, cairo_t* cr, gpointer)
-{
-    static const GQuark asked = g_quark_from_static_string("orvante-whole-redraw-asked");
-    GdkRectangle clip;
-    const bool partial = gdk_cairo_get_clip_rectangle(cr, &clip) &&
-                         (clip.x > 0 || clip.y > 0 || clip.x + clip.width < gtk_widget_get_allocated_width(view) ||
-                          clip.y + clip.height < gtk_widget_get_allocated_height(view));
-    const bool wasAsked = g_object_get_qdata(G_OBJECT(view), asked) != nullptr;
-    g_object_set_qdata(G_OBJECT(view), asked, GINT_TO_POINTER(partial && !wasAsked));
-    if (partial && !wasAsked)
-        gtk_widget_queue_draw(view);
-    return FALSE;
-}
-
-using StatusSink = std::function<void(const wxString&)>;
-
-using CrashSink = std::function<void(WebKitWebProcessTerminationReason)>;
-
-void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data)
-{
-    (*static_cast<CrashSink*>(data))(reason);
-}
-
-void OnMouseTargetChanged(WebKitWebView*, WebKitHitTestResult* hit, guint, gpointer data)
-{
-    const char* link = webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
-    (*static_cast<StatusSink*>(data))(link != nullptr ? wxString::FromUTF8(link) : wxString());
-}
-
-// While a page loads, the status bar says which server it comes from and how far it has come,
-// so that a server slow to answer is seen waiting for, not taken for an empty page.
-void OnLoadProgress(WebKitWebView* view, GParamSpec*, gpointer data)
-{
-    wxString text;
-    if (webkit_web_view_is_loading(view)) {
-        const char* uri = webkit_web_view_get_uri(view);
-        text = wxString::Format(LoadResourceString(IDS_PAGE_LOADING),
-                                uri != nullptr ? wxURI(wxString::FromUTF8(uri)).GetServer() : wxString(),
-                                static_cast<int>(webkit_web_view_get_estimated_load_progress(view) * 100));
-    }
-    (*static_cast<StatusSink*>(data))(text);
 }
 
 }  // namespace
@@ -109,13 +57,15 @@ CHtmlView::~CHtmlView()
     // The native view can outlive this object until its window's deferred destruction.
     if (m_pBrowserApp != nullptr) {
         m_pBrowserApp->Unbind(wxEVT_DESTROY, &CHtmlView::OnBrowserDestroyed, this);
-        for (void* sink : {m_statusSink, m_crashSink})
-            g_signal_handlers_disconnect_by_data(m_pBrowserApp->GetNativeBackend(), sink);
-        if (m_historyWatch != nullptr)
-            m_historyWatch->Forget();
-        if (CPagePolicy* policy = CPagePolicy::Of(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend())))
-            policy->OnStayedTell(nullptr);
+        if (CNativeView* native = Native())
+            native->SetListener(nullptr);
     }
+}
+
+CNativeView* CHtmlView::Native() const
+{
+    return m_pBrowserApp != nullptr ? CNativeView::Of(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()))
+                                    : nullptr;
 }
 
 void CHtmlView::OnBrowserDestroyed(wxWindowDestroyEvent& event)
@@ -157,31 +107,11 @@ void CHtmlView::ConnectNativeSignals()
 {
     auto* native = static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend());
     // wx's handler of WebKit's "create" returns the parent view, which aborts WebKit; the
-    // policy's own handler takes its place.
+    // native view's own handler takes its place.
     const guint create = g_signal_lookup("create", WEBKIT_TYPE_WEB_VIEW);
     g_signal_handlers_disconnect_matched(native, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
-    CPagePolicy::Attach(native);
-    CPagePolicy::Of(native)->OnStayedTell([this] { OnNavigationDropped(); });
-    ShowKoreanErrorPages(native);
-    ShowKoreanContextMenus(native);
-    g_signal_connect(native, "draw", G_CALLBACK(RedrawPartialDrawsWhole), nullptr);
-    m_historyWatch = &CHistoryWatch::Attach(native, [this](const wxString& url) { OnSameDocumentNavigation(url); });
-    auto* crashed = new CrashSink([this](WebKitWebProcessTerminationReason reason) { OnWebProcessGone(reason); });
-    g_signal_connect_data(
-        native, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), crashed,
-        [](gpointer data, GClosure*) { delete static_cast<CrashSink*>(data); }, GConnectFlags(0));
-    m_crashSink = crashed;
-
-    // The address of the link under the pointer, for the status bar; the connection ends
-    // with the native view or with this object, whichever goes first.
-    auto* status = new StatusSink([this](const wxString& link) { ShowStatusText(link); });
-    m_statusSink = status;
-    g_signal_connect_data(
-        native, "mouse-target-changed", G_CALLBACK(OnMouseTargetChanged), status,
-        [](gpointer data, GClosure*) { delete static_cast<StatusSink*>(data); }, GConnectFlags(0));
-    for (const char* change : {"notify::estimated-load-progress", "notify::is-loading"})
-        g_signal_connect(native, change, G_CALLBACK(OnLoadProgress), status);
+    CNativeView::Attach(native, this);
 }
 
 bool CHtmlView::OnClose(bool deleteWindow)
@@ -212,8 +142,8 @@ void CHtmlView::OnNavigationDropped() {}
 
 wxString CHtmlView::GetLocationURL() const
 {
-    if (!m_crashedUrl.empty() || (m_pBrowserApp != nullptr &&
-                                  IsShowingErrorPage(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()))))
+    const CNativeView* native = Native();
+    if (!m_crashedUrl.empty() || (native != nullptr && native->IsShowingErrorPage()))
         return wxString();
     return m_lastUrl;
 }
@@ -222,10 +152,8 @@ wxString CHtmlView::GetLocationURL() const
 // commit has gone past it, and wx's handler, connected when the view was made, runs first.
 bool CHtmlView::TakeUserNavigation()
 {
-    CPagePolicy* policy = m_pBrowserApp != nullptr
-                              ? CPagePolicy::Of(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()))
-                              : nullptr;
-    return policy != nullptr && policy->TakeNavigationInput();
+    CNativeView* native = Native();
+    return native != nullptr && native->Policy().TakeNavigationInput();
 }
 
 // wx starts every view on a blank document of its own. Asked for a second page before the first
@@ -264,21 +192,20 @@ void CHtmlView::OnFirstLoadSettled()
         m_pBrowserApp->LoadURL(held);
 }
 
-void CHtmlView::OnWebProcessGone(int reason)
+void CHtmlView::OnWebProcessGone(WebProcessEnd end)
 {
     // Ended by the page policy because the page stopped answering: an address the tab was sent
     // to meanwhile (held back while the first page was on its way, or asked for) is where it goes
     // now; otherwise, and for a page ended because it would not stop moving, the tab says what
     // happened.
-    auto* native = static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend());
-    const CPagePolicy* policy = CPagePolicy::Of(native);
+    CNativeView* native = Native();
     wxString pending = SettleFirstLoad();
     if (pending.empty())
         pending = m_pBrowserApp->GetCurrentURL();
-    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !pending.empty() && pending != m_lastUrl &&
-        !(policy != nullptr && policy->WasEndedForMoving())) {
+    if (end == WebProcessEnd::EndedByProgram && !pending.empty() && pending != m_lastUrl &&
+        !(native != nullptr && native->Policy().WasEndedForMoving())) {
         m_pBrowserApp->LoadURL(pending);
-    } else if (reason == WEBKIT_WEB_PROCESS_CRASHED && m_pBrowserApp->IsBusy() && !m_lastUrl.empty() &&
+    } else if (end == WebProcessEnd::Crashed && m_pBrowserApp->IsBusy() && !m_lastUrl.empty() &&
                !std::exchange(m_crashRetried, true)) {
         // It died on the way from the page shown, as WebKit's does on a server's redirect to a
         // file of this machine's: the tab goes back to that page, once until a page has loaded.
@@ -296,7 +223,10 @@ void CHtmlView::ShowCrashNotice()
     m_crashedUrl = m_lastUrl;
     auto* native = static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend());
     const wxScopedCharBuffer url = m_crashedUrl.utf8_str();
-    webkit_web_view_load_alternate_html(native, CrashNoticeHtml(url.data()).c_str(), url.data(), nullptr);
+    const std::string notice = CProgramPage(LoadResourceString(IDS_CRASH_NOTICE), url.data())
+                                   .WithButton("reload", LoadResourceString(IDS_CRASH_RELOAD))
+                                   .Html();
+    webkit_web_view_load_alternate_html(native, notice.c_str(), url.data(), nullptr);
 }
 
 void CHtmlView::OnNavigated(wxWebViewEvent& event)
@@ -342,11 +272,11 @@ void CHtmlView::OnSameDocumentNavigation(const wxString& url)
 
 void CHtmlView::OnNewWindow(wxWebViewEvent& event)
 {
-    if (CPagePolicy* policy = CPagePolicy::Of(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend())))
-        policy->OpenNewWindow(event.GetURL());
+    if (CNativeView* native = Native())
+        native->Policy().DecideNewWindow(event.GetURL());
 }
 
-void CHtmlView::ShowStatusText(const wxString& text)
+void CHtmlView::OnStatusText(const wxString& text)
 {
     if (m_pBrowserApp == nullptr || !m_pBrowserApp->IsShownOnScreen())
         return;  // a tab behind another says nothing

@@ -2,8 +2,8 @@
 
 #include "docview/View.h"
 #include "web/EditingCommandState.h"
+#include "web/NativeView.h"
 
-class CHistoryWatch;
 class wxWebView;
 class wxWebViewEvent;
 class wxWindowDestroyEvent;
@@ -12,7 +12,7 @@ class wxWindowDestroyEvent;
 /// its own. It reports every committed navigation as OnNavigateComplete2, handles Print, Cut,
 /// Copy and Paste, and shows the address of the link under the pointer in the status bar; what
 /// its pages ask for beyond themselves is decided by its CPagePolicy.
-class CHtmlView : public CView {
+class CHtmlView : public CView, private CNativeView::IListener {
 public:
     CHtmlView();
     ~CHtmlView() override;
@@ -33,8 +33,8 @@ public:
     /// Starts navigating to `url` (no flags, target frame, headers or post data); returns at once.
     /// Asked again before the view's first page has committed, it goes there once that has.
     void Navigate2(const wxString& url);
-    /// The browser's AddressBar property; kept for callers, nothing depends on it.
-    void PutAddressBar(bool show) { m_bAddressBar = show; }
+    /// The browser's AddressBar property: wx's web view has no address bar, so it stands for nothing here.
+    void PutAddressBar(bool) {}
 
     /// Waits for the page to load, then prints it without a dialog, on `printer` or the
     /// default printer when empty; false when either failed.
@@ -53,18 +53,22 @@ protected:
     wxWebView* m_pBrowserApp = nullptr;
 
 private:
+    CNativeView* Native() const;
     void ConnectNativeSignals();
-    void OnWebProcessGone(int reason);
     wxString SettleFirstLoad();  // ends the wait for the first page; the page held back, if any
     void OnFirstLoadSettled();
     void ShowCrashNotice();
-    void ShowStatusText(const wxString& text);
+
+    // What the native view tells of its page.
+    void OnSameDocumentNavigation(const wxString& url) override;
+    void OnWebProcessGone(WebProcessEnd end) override;
+    void OnStayed() override { OnNavigationDropped(); }
+    void OnStatusText(const wxString& text) override;
 
     void OnBrowserDestroyed(wxWindowDestroyEvent& event);
     void OnNavigated(wxWebViewEvent& event);
     void OnLoadError(wxWebViewEvent& event);
     void OnLoaded(wxWebViewEvent& event);
-    void OnSameDocumentNavigation(const wxString& url);
     void OnNewWindow(wxWebViewEvent& event);
     void OnFilePrint(wxCommandEvent& event);
     void OnUpdateFilePrint(wxUpdateUIEvent& event);
@@ -73,16 +77,12 @@ private:
 
     enum class FirstLoad { NotAsked, Pending, Settled };
 
-    bool m_bAddressBar = false;
     FirstLoad m_firstLoad = FirstLoad::NotAsked;
     wxString m_heldUrl;           // asked for while the first load was pending; the newest only
     wxString m_lastUrl;           // the last committed address
     wxString m_crashedUrl;        // the lost page's address, while the crash notice stands in for it
     bool m_crashRetried = false;  // the tab went back to its page after a crash on the way from it
     CEditingCommandState m_editing;
-    void* m_statusSink = nullptr;             // data of the native status-text connection
-    void* m_crashSink = nullptr;              // data of the native web-process connection
-    CHistoryWatch* m_historyWatch = nullptr;  // owned by the native view
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_ABSTRACT_CLASS(CHtmlView);

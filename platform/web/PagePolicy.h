@@ -4,15 +4,15 @@
 
 #include <wx/string.h>
 
-#include <functional>
 #include <set>
 #include <string>
 
 typedef struct _WebKitWebView WebKitWebView;
 typedef struct _WebKitPrintOperation WebKitPrintOperation;
 
-/// Decides everything a page of one web view asks for beyond the page itself: new windows,
-/// addresses of other programs, printing, downloads, permissions and the whole screen. Pages
+/// Decides everything a page of one web view asks for beyond the page itself: navigations, new
+/// windows, addresses of other programs, responses and downloads, dialogs and printing (a
+/// page's permissions and the whole screen are refused outright, with the view). Pages
 /// are not trusted: what reaches the desktop or the user needs a recent click or key press of
 /// the user's on that page, once per input and kind, so no page can flood either. One dialog
 /// at a time: what a page asks for while any dialog of the program's is open is refused, not
@@ -20,54 +20,64 @@ typedef struct _WebKitPrintOperation WebKitPrintOperation;
 /// come from nowhere.
 class CPagePolicy {
 public:
-    /// Gives `view` a policy of its own, which decides for it for as long as the view lives:
-    /// pages can still ask while their window is being taken down.
-    static void Attach(WebKitWebView* view);
-    /// The policy of `view`, or null when it has none.
-    static CPagePolicy* Of(WebKitWebView* view);
+    /// What becomes of a response the main frame or a subframe received.
+    enum class ResponseVerdict { Show, Download, Ignore };
+    /// What becomes of a page's alert, confirmation, prompt or question before it is left.
+    enum class DialogVerdict { Show, Accept, Refuse };
 
-    /// A page's request for a new window on `url`: handed to the desktop's browser (http and
-    /// https only) once per input.
-    void OpenNewWindow(const wxString& url);
+    /// The policy of `view`'s pages, for as long as the view lives.
+    explicit CPagePolicy(WebKitWebView* view) : m_view(view) {}
+    ~CPagePolicy();
+    CPagePolicy(const CPagePolicy&) = delete;
+    CPagePolicy& operator=(const CPagePolicy&) = delete;
+
+    // The decisions, one for each kind of request a page makes.
+
+    /// Whether a navigation to `uri` may go on: any to a web address, and an address of another
+    /// program on the user's click only, for WebKit to fail and the failure to be handed over.
+    bool DecideNavigation(const std::string& uri, bool userGesture, bool redirect);
+    /// A page's request for a new window on `url`: none is made; the address goes to the
+    /// desktop's browser (http and https only), once per input.
+    void DecideNewWindow(const wxString& url);
+    /// What becomes of a response for `uri`: shown when the engine can show it and it is no
+    /// attachment; downloaded only as the end of a click's navigation, under a safe name.
+    ResponseVerdict DecideResponse(const std::string& uri, bool showable, const std::string& disposition);
+    /// Whether a page's dialog is shown; `beforeLeaving` for the question before a page is left.
+    DialogVerdict DecideScriptDialog(bool beforeLeaving);
+    /// Whether the failure of the main frame's load of `uri` is the policy's to answer, which
+    /// leaves the tab on its page: an address not loaded from a server or a file, handed over
+    /// to the desktop when `cannotShow` and a click of the user's asked for it.
+    bool KeepsPageOnFailure(const std::string& uri, bool cannotShow);
+    /// Whether a download of `uri` that WebKit is starting may go on to ask where it goes.
+    bool AdmitDownload(const std::string& uri);
+    /// The page asks to be printed: the print dialog, once per input.
+    void OnPrint(WebKitPrintOperation* operation);
     /// Whether the navigation the page has just completed came of an input of the user's,
     /// taking that input: each input leads to one navigation at most.
     bool TakeNavigationInput();
-    /// Whether a download of `uri` that WebKit is starting may go on to ask where it goes.
-    bool AdmitDownload(const std::string& uri);
 
-    /// Shows the print dialog over the window of `view`, printing with `operation` (a new one
-    /// when null); does nothing while any dialog of the program's is open.
-    static void RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* operation = nullptr);
+    // What the page and the user do.
 
-    // The native signals' work, public for their callbacks only.
     void OnInput();
     void OnKey(unsigned keycode, bool pressed);
     void OnFocusOut() { m_keysDown.clear(); }
+    /// A new page committed: what an input allowed belongs to the page it was given on.
     void OnCommitted();
-    bool OnNavigationAction(const std::string& uri, bool userGesture, bool redirect);
-    bool OnDownloadResponse(const std::string& uri, const std::string& disposition);
-    void OnShownResponse(const std::string& uri);
-    void OnCannotShow(const std::string& uri);
-    void OnPrint(WebKitPrintOperation* operation);
-    bool AllowScriptDialog();
-    /// Whether the user has given the page shown any input: only then can it hold what the user put in.
-    bool HadInput() const { return m_gestures.HadInput(); }
     void OnResponsiveChanged(bool responsive);
     void OnAddressChanged();
-
-    /// Tells `listener` whenever the user chooses to stay on a page that asked before it was left.
-    void OnStayedTell(std::function<void()> listener) { m_stayed = std::move(listener); }
-    void OnStayed();
 
     /// Whether the page was ended for changing its address without end; where it was is no
     /// place to go back to.
     bool WasEndedForMoving() const { return m_endedForMoving; }
 
-private:
-    explicit CPagePolicy(WebKitWebView* view) : m_view(view) {}
-    ~CPagePolicy();
+    /// Shows the print dialog over the window of `view`, printing with `operation` (a new one
+    /// when null); does nothing while any dialog of the program's is open.
+    static void RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* operation = nullptr);
 
+private:
     bool HasDownloadGrant(const std::string& uri) const;
+    bool AllowScriptDialog();
+    void OnCannotShow(const std::string& uri);
     void EndPage(const wxString& why);
 
     WebKitWebView* m_view;
@@ -81,5 +91,4 @@ private:
     CUserGestures::Clock::time_point m_movesSince;  // the second in which address changes are counted
     unsigned m_moves = 0;
     bool m_endedForMoving = false;
-    std::function<void()> m_stayed;
 };

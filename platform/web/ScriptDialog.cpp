@@ -2,12 +2,14 @@
 
 #include "res/Resource.h"
 #include "resources/ResourceLoader.h"
-#include "web/PagePolicy.h"
+#include "web/NativeView.h"
+#include "web/SignalConnection.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/uri.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,7 @@ struct Question {
     WebKitScriptDialog* dialog;
     GtkWidget* entry = nullptr;  // a prompt's answer
     bool answered = false;
+    std::vector<CSignalConnection> window;  // the dialog window's, which owns the question
 };
 
 std::string Text(int id) { return LoadResourceString(id).utf8_string(); }
@@ -58,10 +61,10 @@ void Answer(Question& question, bool accepted)
     case WEBKIT_SCRIPT_DIALOG_CONFIRM:
     case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM:
         webkit_script_dialog_confirm_set_confirmed(question.dialog, accepted);  // to leave, for the latter
-        if (CPagePolicy* policy = CPagePolicy::Of(question.view);
-            policy != nullptr && !accepted &&
+        if (CNativeView* native = CNativeView::Of(question.view);
+            native != nullptr && !accepted &&
             webkit_script_dialog_get_dialog_type(question.dialog) == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM)
-            policy->OnStayed();
+            native->OnStayed();
         break;
     case WEBKIT_SCRIPT_DIALOG_PROMPT:
         if (accepted)
@@ -78,27 +81,13 @@ void OnResponse(GtkDialog* window, gint response, gpointer data)
     gtk_widget_destroy(GTK_WIDGET(window));
 }
 
-void OnDestroyed(GtkWidget* window, gpointer data)
+void OnDestroyed(GtkWidget*, gpointer data)
 {
     auto* question = static_cast<Question*>(data);
     Answer(*question, false);
-    g_signal_handlers_disconnect_by_data(question->view, window);
     g_object_unref(question->view);
     webkit_script_dialog_unref(question->dialog);
     delete question;
-}
-
-// The page the question came from is gone: its process ended, another page took the tab, or
-// the tab closed.
-void CloseWith(WebKitWebView* view, GtkWidget* window)
-{
-    g_signal_connect_swapped(view, "destroy", G_CALLBACK(gtk_widget_destroy), window);
-    g_signal_connect_swapped(view, "web-process-terminated", G_CALLBACK(gtk_widget_destroy), window);
-    g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-                         if (event == WEBKIT_LOAD_COMMITTED)
-                             gtk_widget_destroy(GTK_WIDGET(data));
-                     }),
-                     window);
 }
 
 // GTK wraps only at spaces by default, and a run without any would widen the dialog past the
@@ -123,7 +112,7 @@ void AddPromptEntry(GtkMessageDialog* window, Question& question)
 
 }  // namespace
 
-void ShowScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog)
+GtkWidget* ShowScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog)
 {
     const WebKitScriptDialogType type = webkit_script_dialog_get_dialog_type(dialog);
     const bool leaving = type == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM;
@@ -152,11 +141,12 @@ void ShowScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog)
                           GTK_RESPONSE_OK);
     gtk_dialog_set_default_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
 
-    auto* question = new Question{WEBKIT_WEB_VIEW(g_object_ref(view)), webkit_script_dialog_ref(dialog)};
+    auto* question =
+        new Question{WEBKIT_WEB_VIEW(g_object_ref(view)), webkit_script_dialog_ref(dialog), nullptr, false, {}};
     if (type == WEBKIT_SCRIPT_DIALOG_PROMPT)
         AddPromptEntry(GTK_MESSAGE_DIALOG(window), *question);
-    g_signal_connect(window, "response", G_CALLBACK(OnResponse), question);
-    g_signal_connect(window, "destroy", G_CALLBACK(OnDestroyed), question);
-    CloseWith(view, window);
+    question->window.emplace_back(window, "response", G_CALLBACK(OnResponse), question);
+    question->window.emplace_back(window, "destroy", G_CALLBACK(OnDestroyed), question);
     gtk_window_present(GTK_WINDOW(window));
+    return window;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+typedef struct _GtkWidget GtkWidget;
 typedef struct _WebKitWebView WebKitWebView;
 typedef struct _WebKitScriptDialog WebKitScriptDialog;
 
@@ -7,6 +8,6 @@ typedef struct _WebKitScriptDialog WebKitScriptDialog;
 /// own Korean dialog over the window of `view`, whatever the desktop's language, titled with
 /// the page's host so that no page passes for the program. The dialog keeps input from the
 /// program's windows, but runs no loop of its own: the page waits for the answer while the
-/// program goes on. Closed unanswered (Escape, its close button, the page or its process going
-/// away), it answers as Cancel does.
-void ShowScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog);
+/// program goes on. Closed unanswered (Escape, its close button, or destroyed when the page
+/// goes away), it answers as Cancel does. Returns the dialog's window.
+GtkWidget* ShowScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog);

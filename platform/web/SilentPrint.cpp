@@ -1,5 +1,7 @@
 #include "web/SilentPrint.h"
 
+#include "web/SignalConnection.h"
+
 #include <webkit2/webkit2.h>
 #include <wx/string.h>
 
@@ -21,17 +23,20 @@ bool PrintWhenLoaded(WebKitWebView* view, const wxString& printer)
         bool finished = false;
         bool failed = false;
     } outcome;
-    g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError*, gpointer data) {
-                         static_cast<Outcome*>(data)->failed = true;
-                     }),
-                     &outcome);
-    g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer data) {
-                         static_cast<Outcome*>(data)->finished = true;
-                     }),
-                     &outcome);
-    webkit_print_operation_print(operation);
-    while (!outcome.finished && std::chrono::steady_clock::now() < deadline)
-        g_main_context_iteration(nullptr, TRUE);
+    {
+        const CSignalConnection failed(operation, "failed",
+                                       G_CALLBACK(+[](WebKitPrintOperation*, GError*, gpointer data) {
+                                           static_cast<Outcome*>(data)->failed = true;
+                                       }),
+                                       &outcome);
+        const CSignalConnection finished(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer data) {
+                                             static_cast<Outcome*>(data)->finished = true;
+                                         }),
+                                         &outcome);
+        webkit_print_operation_print(operation);
+        while (!outcome.finished && std::chrono::steady_clock::now() < deadline)
+            g_main_context_iteration(nullptr, TRUE);
+    }
     g_object_unref(settings);
     g_object_unref(operation);
     return outcome.finished && !outcome.failed;

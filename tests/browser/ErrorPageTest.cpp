@@ -6,7 +6,7 @@
 
 #include "browser/ORVANTEView.h"
 #include "pairing/SiteHosts.h"
-#include "web/ErrorPage.h"
+#include "web/ErrorPages.h"
 
 #include <webkit2/webkit2.h>
 #include <wx/statusbr.h>

@@ -1,7 +1,9 @@
 #include "BrowserFixture.h"
+#include "FakeLauncher.h"
 #include "PageInput.h"
 
 #include "GuiTest.h"
+#include "MessageBoxWatcher.h"
 #include "StandInSite.h"
 
 #include "browser/ORVANTEView.h"
@@ -26,6 +28,19 @@ bool WaitForAddress(CORVANTEView& view, const wxString& url)
 // The view the section drew last in a tab, from its report to the request log.
 wxString Drawn(const wxString& where) { return "/beacon?spa=" + where; }
 
+// The single-page section of `edition`.
+std::wstring Section(SiteEdition edition) { return GetEditionRoot(edition) + L"spa/"; }
+
+// Both tabs load the section at `query`, and draw it.
+void OpenSection(CORVANTEView& korean, CORVANTEView& english, const std::wstring& query)
+{
+    const int mark = StandInSite::RequestCount();
+    korean.Navigate2(Section(SiteEdition::Korean) + query);
+    english.Navigate2(Section(SiteEdition::English) + query);
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, Drawn("%2Fko%2Fspa%2F"), mark), 0);
+    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, Drawn("%2Fen%2Fspa%2F"), mark), 0);
+}
+
 // A site that changes its address by script, and a fragment, and Back within the page, mirror
 // as loads do, through the same echo flags; a tidied address is no navigation.
 TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsNot)
@@ -34,18 +49,14 @@ TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsN
     const auto pair = OpenPair();
     ASSERT_TRUE(pair);
     auto& [korean, english] = *pair;
-    const std::wstring ko = GetEditionRoot(SiteEdition::Korean) + L"spa/";
-    const std::wstring en = GetEditionRoot(SiteEdition::English) + L"spa/";
+    const std::wstring ko = Section(SiteEdition::Korean);
+    const std::wstring en = Section(SiteEdition::English);
     // Each tab loads the section at an address it tidies with replaceState once loaded.
-    int mark = StandInSite::RequestCount();
-    korean.Navigate2(ko + L"?from=start");
-    english.Navigate2(en + L"?from=start");
-    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, Drawn("%2Fko%2Fspa%2F"), mark), 0);
-    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, Drawn("%2Fen%2Fspa%2F"), mark), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenSection(korean, english, L"?from=start"));
     EXPECT_TRUE(WaitForAddress(korean, ko)) << korean.GetBrowser()->GetCurrentURL();
     EXPECT_TRUE(WaitForAddress(english, en)) << english.GetBrowser()->GetCurrentURL();
     // A long session has filled the Korean tab's history: each later entry pushes the oldest out.
-    mark = StandInSite::RequestCount();
+    int mark = StandInSite::RequestCount();
     korean.Navigate2(GetEditionRoot(SiteEdition::Korean) + L"fill/?n=110");
     ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, Drawn("%2Fko%2Fspa%2F"), mark), 0);
     ASSERT_TRUE(WaitForAddress(korean, ko));
@@ -104,6 +115,36 @@ TEST_F(SinglePageTest, AddressChangesWithoutALoadAreMirroredAndATidiedAddressIsN
     EXPECT_TRUE(WaitForAddress(english, en + L"news/"));
     EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/?tidy=1", mark));
     EXPECT_FALSE(StandInSite::WasRequested("/en/spa/about/", mark));
+}
+
+// A click on an address of another program starts a load that fails, and the page stays, asked
+// about once; the page's own moves after it are mirrored as before.
+TEST_F(SinglePageTest, MovesAfterAClickOnAnotherProgramsAddressAreMirrored)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    FakeLauncher launcher;
+    const auto pair = OpenPair();
+    ASSERT_TRUE(pair);
+    auto& [korean, english] = *pair;
+    ASSERT_NO_FATAL_FAILURE(OpenSection(korean, english, L""));
+    ArmMirroring();
+
+    MessageBoxWatcher boxes(wxID_NO);
+    ActivateTab(korean);
+    ASSERT_TRUE(
+        korean.GetBrowser()->RunScript("document.querySelector('nav').insertAdjacentHTML('beforeend', "
+                                       "'<a id=\"spa-mail\" href=\"mailto:news@example.org\">mail</a>'); 'ok'"));
+    ASSERT_TRUE(ClickElement(korean, "spa-mail"));
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == 1; }));
+    EXPECT_TRUE(boxes.Texts()[0].Contains("mailto:news@example.org")) << boxes.Texts()[0];
+    EXPECT_TRUE(WaitUntil([&] { return !korean.GetBrowser()->IsBusy(); }));
+
+    const int mark = StandInSite::RequestCount();
+    ASSERT_TRUE(ClickElement(korean, "spa-news"));
+    EXPECT_GE(StandInSite::WaitForRequest(EnglishSiteHost, "/en/spa/news/", mark), 0);
+    EXPECT_TRUE(WaitForUrl(english, Section(SiteEdition::English) + L"news/"));
+    EXPECT_EQ(korean.GetBrowser()->GetCurrentURL(), Section(SiteEdition::Korean) + L"news/");
+    EXPECT_TRUE(launcher.Opened().empty());
 }
 
 // A frame's navigation gives the tab a history entry but leaves the page's address: no move of the
