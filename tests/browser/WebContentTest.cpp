@@ -132,6 +132,30 @@ TEST(DownloadFileName, ProposalKeepsOnlyASafeLastComponent)
     EXPECT_EQ(cut, korean.substr(0, 255));
 }
 
+// A server's name for its file is refused when it holds a folder separator or a control
+// character, as sent or percent-decoded, whatever else in it is no escape at all.
+TEST(DownloadFileName, ANameWithAFolderOrControlCharacterIsRefused)
+{
+    const struct {
+        const char* disposition;
+        bool unsafe;
+    } cases[] = {
+        {"attachment; filename=\"report.pdf\"", false},
+        {"attachment; filename=\"100% sure.txt\"", false},
+        {"attachment; filename*=UTF-8''%ED%95%9C.txt", false},
+        {"attachment; filename=\"../etc/passwd\"", true},
+        {"attachment; filename=\"..\\evil.exe\"", true},
+        {"attachment; filename=\"a\x01b\"", true},
+        {"attachment; filename=\"a%2Fb\"", true},
+        {"attachment; filename=\"a%5Cb\"", true},
+        {"attachment; filename=\"a%00b\"", true},
+        {"attachment; filename=\"100%zz%2F..%2Frun.sh\"", true},
+        {"attachment; filename=\"cut%2\"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesUnsafeFile(c.disposition), c.unsafe) << c.disposition;
+}
+
 std::string Repeated(const std::string& piece, int times)
 {
     std::string whole;
