@@ -218,20 +218,22 @@ def main():
     peers = ["GNOME Web", "Chromium"] if args.peers else []
     results = {name: [] for name in list(programs) + peers}
     log = SiteLog()
+    # The order turns round by round, so that no program always follows the same one.
+    runs = [(peer, None, peer) for peer in peers] + [(name, program, None) for name, program in programs.items()]
     for round_ in range(args.rounds + 1):
         label = "warm-up" if round_ == 0 else f"round {round_}"
-        for peer in peers:
-            result = run_once(log, None, args, args.korean_host, args.english_host, steps, peer)
-            print(f"{label:8} {peer:10} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
-                  f"memory {result['memory']:6.1f} MiB", flush=True)
-            if round_ > 0:
-                results[peer].append(result)
-        for name, program in programs.items():
-            result = run_once(log, program, args, args.korean_host, args.english_host, steps)
-            print(f"{label:8} {name:10} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
-                  f"memory {result['memory']:6.1f} / {result['browsed']:6.1f} MiB, mirror ko>en {statistics.median(result['gaps']['ko']):5.2f} ms, "
-                  f"en>ko {statistics.median(result['gaps']['en']):5.2f} ms, "
-                  f"push {len(result['gaps']['push'])}/{steps} mirrored", flush=True)
+        turn = round_ % len(runs)
+        for name, program, peer in runs[turn:] + runs[:turn]:
+            result = run_once(log, program, args, args.korean_host, args.english_host, steps, peer)
+            line = f"{label:8} {name:10} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
+            if peer:
+                line += f"memory {result['memory']:6.1f} MiB"
+            else:
+                line += (f"memory {result['memory']:6.1f} / {result['browsed']:6.1f} MiB, "
+                         f"mirror ko>en {statistics.median(result['gaps']['ko']):5.2f} ms, "
+                         f"en>ko {statistics.median(result['gaps']['en']):5.2f} ms, "
+                         f"push {len(result['gaps']['push'])}/{steps} mirrored")
+            print(line, flush=True)
             if round_ > 0:
                 results[name].append(result)
 
