@@ -10,6 +10,15 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CORVANTEView, CHtmlView);
 
+// The web view is made here, before the initial update takes the edition; it is made for the
+// edition the initial update will take, to read its pages in the edition's languages.
+bool CORVANTEView::OnCreate(wxDocument* doc, long flags)
+{
+    const SiteEdition edition = TheEditionPairing().NextViewKorean() != 0 ? SiteEdition::Korean : SiteEdition::English;
+    SetPageLanguages(GetEditionLanguages(edition));
+    return CHtmlView::OnCreate(doc, flags);
+}
+
 void CORVANTEView::OnInitialUpdate()
 {
     CHtmlView::OnInitialUpdate();
@@ -22,7 +31,7 @@ void CORVANTEView::OnInitialUpdate()
     CHtmlView::Navigate2(GetStartPage(m_bKoreanEdition == 1 ? SiteEdition::Korean : SiteEdition::English));
     // The English view follows the Korean one by the start-up timer; its web process can start now.
     if (edition == SiteEdition::Korean)
-        StartWebProcessAhead();
+        StartWebProcessAhead(GetEditionLanguages(SiteEdition::English));
 }
 
 namespace {

@@ -12,6 +12,7 @@ class CEditionPairing;
 /// edition's start page and hands every completed navigation to the mirroring logic.
 class CORVANTEView : public CHtmlView, public IPairedView {
 public:
+    bool OnCreate(wxDocument* doc, long flags) override;
     void OnInitialUpdate() override;
     void OnNavigateComplete2(const wxString& url) override;
     void OnDocumentComplete(const wxString& url) override;

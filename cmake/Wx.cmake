@@ -19,6 +19,7 @@ if(NOT wx_webview_dynamic MATCHES "NEEDED[^\n]*\\[libwebkit2gtk-(4\\.[0-9])\\.so
   message(FATAL_ERROR "${ORVANTE_WX_WEBVIEW_LIBRARY} is linked against no webkit2gtk-4 API")
 endif()
 set(ORVANTE_WEBKIT_API "webkit2gtk-${CMAKE_MATCH_1}")
+set(ORVANTE_WEBKIT_API_EXTENSION "webkit2gtk-web-extension-${CMAKE_MATCH_1}")
 message(STATUS "wx's web view uses ${ORVANTE_WEBKIT_API}")
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET ${ORVANTE_WEBKIT_API})
 pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk+-3.0)

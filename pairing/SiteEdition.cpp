@@ -36,6 +36,13 @@ const std::wstring& GetStartPage(SiteEdition edition) { return TextsOf(edition).
 const std::wstring& GetEditionSegment(SiteEdition edition) { return TextsOf(edition).segment; }
 const std::wstring& GetEditionTitle(SiteEdition edition) { return TextsOf(edition).title; }
 
+const std::vector<std::string>& GetEditionLanguages(SiteEdition edition)
+{
+    static const std::vector<std::string> korean{"ko-KR", "ko"};
+    static const std::vector<std::string> english{"en-US", "en"};
+    return edition == SiteEdition::Korean ? korean : english;
+}
+
 SiteEdition GetOtherEdition(SiteEdition edition)
 {
     return edition == SiteEdition::Korean ? SiteEdition::English : SiteEdition::Korean;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 /// The edition of the game's web site that a view shows.
 enum class SiteEdition { Korean, English };
@@ -14,6 +15,10 @@ const std::wstring& GetStartPage(SiteEdition edition);
 const std::wstring& GetEditionSegment(SiteEdition edition);
 /// The document title of a view showing the edition: "오르반테" or "Orvante".
 const std::wstring& GetEditionTitle(SiteEdition edition);
+
+/// The languages the edition's readers read, as language tags, the most wanted first: a view of
+/// the edition asks the site for its pages in them.
+const std::vector<std::string>& GetEditionLanguages(SiteEdition edition);
 
 SiteEdition GetOtherEdition(SiteEdition edition);
 

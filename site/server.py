@@ -41,6 +41,17 @@ BENCH_START = "" if not os.environ.get("ORVANTE_BENCH_CHAIN") else (
     f"'/ko/chain/?i=0&end={int(os.environ['ORVANTE_BENCH_CHAIN'])}&lead=ko&then=en&push=1', 4000))</script>")
 
 
+# Reports the languages its script sees, and whether a date can be formatted in the first.
+LANGUAGE_REPORT = """<p id="seen"></p><script>
+let intl;
+try { intl = new Intl.DateTimeFormat(navigator.language).resolvedOptions().locale; } catch (e) { intl = e.name; }
+const seen = 'language=' + encodeURIComponent(navigator.language) +
+             '&languages=' + encodeURIComponent(navigator.languages.join(',')) + '&intl=' + encodeURIComponent(intl);
+document.getElementById('seen').textContent = seen;
+fetch('/beacon?' + seen, {keepalive: true});
+</script>"""
+
+
 def pages(ko, en):
     """Path -> (language, title, body) for every page of the stand-in site."""
     k, e = f"https://{ko}/ko/", f"https://{en}/en/"
@@ -62,15 +73,23 @@ def pages(ko, en):
                       + offsite_links(k) +
                       f'<a id="hash-loop" href="{k}hash-loop/">조각 반복</a>'
                       f'<a id="push-loop" href="{k}push-loop/">푸시 반복</a>'
+                      f'<a id="language" href="{k}language/">언어</a>'
+                      f'<a id="login" href="{k}login/">로그인</a>'
+                      f'<a id="whoami" href="{k}whoami/">내 정보</a>'
                       '<p id="text">오르반테에 오신 것을 환영합니다.</p>'),
         "/en/game/": ("en", "Orvante Game", common_links(e, "en") +
                       f'<a id="only" href="{e}us-only/">US only</a>'
                       f'<a id="search" href="{e}search/?back={e}game/">Search</a>'
                       f'<a id="unsaved" href="{e}unsaved/">Write</a>'
+                      f'<a id="language" href="{e}language/">Language</a>'
                       '<p id="text">Welcome to Orvante.</p>'),
         "/ko/news/": ("ko", "오르반테 소식", f'<a id="back" href="{k}game/">게임</a><p>새 소식</p>'),
         "/en/news/": ("en", "Orvante News", f'<a id="back" href="{e}game/">Game</a><p>Latest news</p>'),
         "/ko/only-kr/": ("ko", "한국 전용", "<p>한국어판에만 있는 쪽입니다.</p>"),
+        "/ko/language/": ("ko", "언어", LANGUAGE_REPORT),
+        "/ko/whoami/": ("ko", "내 정보", "<script>fetch('/beacon?cookie=' + encodeURIComponent(document.cookie), "
+                                        "{keepalive: true})</script><p>내 정보</p>"),
+        "/en/language/": ("en", "Language", LANGUAGE_REPORT),
         "/ko/form/": ("ko", "입력", '<p><textarea id="field" rows="3" cols="30">입력한 글자</textarea></p>'),
         "/en/us-only/": ("en", "US only", "<p>This page exists in the US edition only.</p>"),
         "/ko/search/": ("ko", "검색", "<p>검색 결과</p>"),
@@ -380,7 +399,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass  # the request log below replaces the default one
 
     def record(self, status):
-        line = f"{time.monotonic_ns()} {self.headers.get('Host', '-')} {self.command} {self.path} {status}\n"
+        language = self.headers.get("Accept-Language", "-").replace(" ", "")
+        line = f"{time.monotonic_ns()} {self.headers.get('Host', '-')} {self.command} {self.path} {status} {language}\n"
         with self.server.log_lock:
             self.server.log.write(line)
             self.server.log.flush()
@@ -425,6 +445,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send(200, answer, "text/plain")
         if path == "/q":
             return self.send(200, PAGE.format(lang="ko", title="다른 사이트", body=OTHER_PAGE).encode())
+        if path == "/ko/login/":  # a login that lasts a day
+            return self.send(200, PAGE.format(lang="ko", title="로그인", body="<p>로그인했습니다.</p>").encode(),
+                             extra=[("Set-Cookie", "orvante-login=yes; Max-Age=86400; Path=/; Secure; SameSite=Lax")])
         if path in ("/ko/silent/", "/en/silent/"):
             return self.keep_silent()
         if path in ("/ko/broken/", "/en/broken/", "/broken"):

@@ -181,7 +181,8 @@ void OnDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer)
 void AskBeforeEveryDownload(WebKitWebContext* context)
 {
     // For as long as the program runs.
-    static const CSignalConnection started(context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
+    static std::vector<CSignalConnection> started;
+    started.emplace_back(context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
 }
 
 bool IsForbiddenInFileName(char c) { return IsFolderSeparator(c) || static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }

@@ -84,10 +84,11 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     if (frame == nullptr)
         return false;
 
-    PrepareWebContext();
-    TakeOverWebProcess([&] { m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString()); });
+    TakeOverWebProcess(WebContextFor(m_languages),
+                       [&] { m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString()); });
     if (m_pBrowserApp == nullptr)
         return false;
+    TellScriptsTheLanguages(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()), m_languages);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pBrowserApp, 1, wxEXPAND);
     frame->SetSizer(sizer);

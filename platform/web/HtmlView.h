@@ -3,6 +3,9 @@
 #include "docview/View.h"
 #include "web/EditingCommandState.h"
 #include "web/NativeView.h"
+#include "web/WebContext.h"
+
+#include <utility>
 
 class wxWebView;
 class wxWebViewEvent;
@@ -16,6 +19,9 @@ class CHtmlView : public CView, private CNativeView::IListener {
 public:
     CHtmlView();
     ~CHtmlView() override;
+
+    /// The languages the view's pages are read in, from its creation on; the desktop's when empty.
+    void SetPageLanguages(PageLanguages languages) { m_languages = std::move(languages); }
 
     bool OnCreate(wxDocument* doc, long flags) override;
     bool OnClose(bool deleteWindow) override;
@@ -83,6 +89,7 @@ private:
     wxString m_crashedUrl;        // the lost page's address, while the crash notice stands in for it
     bool m_crashRetried = false;  // the tab went back to its page after a crash on the way from it
     CEditingCommandState m_editing;
+    PageLanguages m_languages;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_ABSTRACT_CLASS(CHtmlView);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/WebContext.h"
+
 #include <functional>
 
 /// A web process started ahead of the web view that is to run in it, so that its launch (the
@@ -8,9 +10,12 @@
 /// the hidden one, which is how WebKit gives a new view a running process, and the hidden view
 /// goes at once: the process is then that view's alone, and a crash still takes one tab down.
 
-/// Starts one at the next idle moment, unless one is waiting already: after the load just asked
-/// for has launched its own process, beside which this one starts.
-void StartWebProcessAhead();
+/// Starts one for the next tab read in `languages` at the next idle moment, unless one is
+/// waiting already: after the load just asked for has launched its own process, beside which
+/// this one starts.
+void StartWebProcessAhead(const PageLanguages& languages);
 
-/// Runs `makeView`, which makes one WebKit view, so that the view takes the waiting process over.
-void TakeOverWebProcess(const std::function<void()>& makeView);
+/// Runs `makeView`, which makes one WebKit view (as wx does, in WebKit's default context), so
+/// that the view is made in `context` instead, and takes the waiting process over when that
+/// was started in the same context.
+void TakeOverWebProcess(WebKitWebContext* context, const std::function<void()>& makeView);

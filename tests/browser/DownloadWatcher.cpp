@@ -48,8 +48,12 @@ void OnFinished(WebKitDownload*, gpointer data)
 
 void Forget(gpointer data, GClosure*) { delete static_cast<Entry*>(data); }
 
-void OnStarted(WebKitWebContext*, WebKitDownload* download, gpointer data)
+// Seen in every web context: each edition's tabs have their own.
+gboolean OnStarted(GSignalInvocationHint*, guint count, const GValue* values, gpointer data)
 {
+    if (count < 2)
+        return TRUE;
+    auto* download = WEBKIT_DOWNLOAD(g_value_get_object(&values[1]));
     auto& state = *static_cast<std::shared_ptr<DownloadWatcher::State>*>(data);
     WebKitURIRequest* request = webkit_download_get_request(download);
     const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
@@ -58,9 +62,10 @@ void OnStarted(WebKitWebContext*, WebKitDownload* download, gpointer data)
     g_signal_connect_data(download, "failed", G_CALLBACK(OnFailed), new Entry{state, index}, Forget, GConnectFlags(0));
     g_signal_connect_data(download, "finished", G_CALLBACK(OnFinished), new Entry{state, index}, Forget,
                           GConnectFlags(0));
+    return TRUE;  // stays connected
 }
 
-void ForgetState(gpointer data, GClosure*) { delete static_cast<std::shared_ptr<DownloadWatcher::State>*>(data); }
+void ForgetState(gpointer data) { delete static_cast<std::shared_ptr<DownloadWatcher::State>*>(data); }
 
 // Seen as the decision is asked for, ahead of the handlers: the program decides within the
 // same emission, so the decision has been made once the emission has returned.
@@ -79,9 +84,9 @@ gboolean OnDecide(GSignalInvocationHint*, guint count, const GValue* values, gpo
 
 DownloadWatcher::DownloadWatcher()
     : m_state(std::make_shared<State>()),
-      m_context(webkit_web_context_get_default()),
-      m_handler(g_signal_connect_data(m_context, "download-started", G_CALLBACK(OnStarted),
-                                      new std::shared_ptr<State>(m_state), ForgetState, GConnectFlags(0))),
+      m_startedSignal(g_signal_lookup("download-started", WEBKIT_TYPE_WEB_CONTEXT)),
+      m_startedHook(
+          g_signal_add_emission_hook(m_startedSignal, 0, OnStarted, new std::shared_ptr<State>(m_state), ForgetState)),
       m_decideSignal(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW)),
       m_decideHook(g_signal_add_emission_hook(m_decideSignal, 0, OnDecide, m_state.get(), nullptr))
 {
@@ -90,7 +95,7 @@ DownloadWatcher::DownloadWatcher()
 DownloadWatcher::~DownloadWatcher()
 {
     g_signal_remove_emission_hook(m_decideSignal, m_decideHook);
-    g_signal_handler_disconnect(m_context, m_handler);
+    g_signal_remove_emission_hook(m_startedSignal, m_startedHook);
 }
 
 int DownloadWatcher::Decided(const std::string& part) const

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-typedef struct _WebKitWebContext WebKitWebContext;
-
 /// Records each download WebKit starts while it exists, and how each ends: WebKit reports
 /// "failed" (a cancel included) and then "finished" for every one, so a finished download is
 /// one whose end the program has handled as well. Records too each response a tab's policy has
@@ -35,8 +33,8 @@ public:
 
 private:
     std::shared_ptr<State> m_state;
-    WebKitWebContext* m_context;
-    unsigned long m_handler;
+    unsigned int m_startedSignal;
+    unsigned long m_startedHook;
     unsigned int m_decideSignal;
     unsigned long m_decideHook;
 };

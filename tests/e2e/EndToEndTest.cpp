@@ -23,10 +23,11 @@ constexpr char kFirstTabColour[] = "#94AFE6";
 
 class EndToEnd : public AppSession {
 protected:
-    // Starts the program and waits until both start pages have loaded and mirroring is armed.
-    void StartAndArm()
+    // Starts the program (through `wrapper`, when given) and waits until both start pages have
+    // loaded and mirroring is armed.
+    void StartAndArm(const std::vector<std::string>& wrapper = {})
     {
-        ASSERT_TRUE(Start());
+        ASSERT_TRUE(Start({}, wrapper));
         ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/game/")), 0);
         ASSERT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/game/")), 0);
         ASSERT_GE(WaitForTrace("mirroring armed"), 0);
@@ -76,6 +77,55 @@ TEST_F(EndToEnd, StartsWithTheKoreanPageAndOpensTheEnglishOneAfterIt)
     ASSERT_NO_FATAL_FAILURE(MirrorEnglishNews(0));
     EXPECT_EQ(CountRequests("/ko/game/"), 1);
     EXPECT_EQ(CountRequests("/en/game/"), 1);
+}
+
+// Each tab asks for its pages in its edition's language, and its scripts read that language as
+// the reader's, whatever the desktop's.
+TEST_F(EndToEnd, EachTabSpeaksItsEditionsLanguageUnderAnyDesktopLanguage)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    for (const char* desktop : {"LANG=ko_KR.UTF-8", "LANG=C.UTF-8"}) {
+        SCOPED_TRACE(desktop);
+        const std::size_t from = ReadSiteLog().size();
+        ASSERT_NO_FATAL_FAILURE(StartAndArm({"env", "-u", "LC_ALL", "-u", "LANGUAGE", desktop}));
+        // The English tab is the active one: its language page, mirrored into the Korean tab.
+        ASSERT_TRUE(FocusPage());
+        FollowLink(8);
+        EXPECT_GE(WaitForRequest(EnglishHost(), "/beacon?language=en-US&languages=en-US%2Cen&intl=en-US", from), 0);
+        EXPECT_GE(WaitForRequest(KoreanHost(), "/beacon?language=ko-KR&languages=ko-KR%2Cko&intl=ko-KR", from), 0);
+        const std::vector<LoggedRequest> requests = ReadSiteLog();
+        int korean = 0, english = 0;
+        for (std::size_t i = from; i < requests.size(); ++i) {
+            const LoggedRequest& request = requests[i];
+            const bool fromKorean = request.host == KoreanHost();
+            (fromKorean ? korean : english) += 1;
+            EXPECT_EQ(request.acceptLanguage.rfind(fromKorean ? "ko-KR,ko" : "en-US,en", 0), 0u)
+                << request.host << request.path << ": " << request.acceptLanguage;
+        }
+        EXPECT_GE(korean, 4);  // the start page, its report, the language page, its report
+        EXPECT_GE(english, 4);
+        Stop();
+    }
+}
+
+// A login on the Korean edition's host lasts into the next run.
+TEST_F(EndToEnd, ALoginLastsIntoTheNextRun)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    ASSERT_NO_FATAL_FAILURE(StartAndArm());
+    ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
+    std::size_t from = ReadSiteLog().size();
+    ASSERT_TRUE(FocusPage());
+    FollowLink(20);
+    ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/login/"), from), 0);
+    Stop();
+
+    ASSERT_NO_FATAL_FAILURE(StartAndArm());
+    ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
+    from = ReadSiteLog().size();
+    ASSERT_TRUE(FocusPage());
+    FollowLink(21);
+    EXPECT_GE(WaitForRequest(KoreanHost(), "/beacon?cookie=orvante-login%3Dyes", from), 0);
 }
 
 TEST_F(EndToEnd, TheTitleFollowsTheActiveTab)

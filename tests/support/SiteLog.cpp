@@ -18,9 +18,11 @@ std::vector<LoggedRequest> ReadSiteLog()
     for (std::string line; std::getline(log, line);) {
         std::istringstream fields(line);
         long long ns = 0;
-        std::string host, method, path;
-        if (fields >> ns >> host >> method >> path)
-            requests.push_back({std::chrono::nanoseconds(ns), host, path});
+        std::string host, method, path, status, language;
+        if (fields >> ns >> host >> method >> path) {
+            fields >> status >> language;
+            requests.push_back({std::chrono::nanoseconds(ns), host, path, language});
+        }
     }
     return requests;
 }

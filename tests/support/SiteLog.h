@@ -10,7 +10,8 @@
 struct LoggedRequest {
     std::chrono::nanoseconds time;  ///< on the monotonic clock
     std::string host;
-    std::string path;  ///< with its query, exactly as requested
+    std::string path;            ///< with its query, exactly as requested
+    std::string acceptLanguage;  ///< the Accept-Language header without its spaces; "-" when none was sent
 };
 
 /// Every request logged so far in $ORVANTE_SITE_LOG, oldest first; empty without a log.
