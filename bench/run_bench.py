@@ -57,7 +57,7 @@ def wait_for(predicate, timeout):
 
 
 def first_time(lines, host, path):
-    for t, h, _method, p, _status in lines:
+    for t, h, _method, p, *_rest in lines:
         if h == host and p == path:
             return int(t)
     return None
