@@ -41,6 +41,12 @@ BENCH_START = "" if not os.environ.get("ORVANTE_BENCH_CHAIN") else (
     f"'/ko/chain/?i=0&end={int(os.environ['ORVANTE_BENCH_CHAIN'])}&lead=ko&then=en&push=1', 4000))</script>")
 
 
+# Takes 320 MB a second for as long as it runs.
+HUNGRY = """<p>먹보</p><script>
+const kept = [];
+setInterval(() => { const block = new Uint8Array(32 << 20); block.fill(7); kept.push(block); }, 100);
+</script>"""
+
 # Reports the languages its script sees, and whether a date can be formatted in the first.
 LANGUAGE_REPORT = """<p id="seen"></p><script>
 let intl;
@@ -76,6 +82,7 @@ def pages(ko, en):
                       f'<a id="language" href="{k}language/">언어</a>'
                       f'<a id="login" href="{k}login/">로그인</a>'
                       f'<a id="whoami" href="{k}whoami/">내 정보</a>'
+                      f'<a id="hungry" href="{k}hungry/">먹보</a>'
                       '<p id="text">오르반테에 오신 것을 환영합니다.</p>'),
         "/en/game/": ("en", "Orvante Game", common_links(e, "en") +
                       f'<a id="only" href="{e}us-only/">US only</a>'
@@ -87,6 +94,7 @@ def pages(ko, en):
         "/en/news/": ("en", "Orvante News", f'<a id="back" href="{e}game/">Game</a><p>Latest news</p>'),
         "/ko/only-kr/": ("ko", "한국 전용", "<p>한국어판에만 있는 쪽입니다.</p>"),
         "/ko/language/": ("ko", "언어", LANGUAGE_REPORT),
+        "/en/hungry/": ("en", "Hungry", f'<a id="news" href="{e}news/">News</a><p>This page takes nothing.</p>'),
         "/ko/whoami/": ("ko", "내 정보", "<script>fetch('/beacon?cookie=' + encodeURIComponent(document.cookie), "
                                         "{keepalive: true})</script><p>내 정보</p>"),
         "/en/language/": ("en", "Language", LANGUAGE_REPORT),
@@ -445,6 +453,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send(200, answer, "text/plain")
         if path == "/q":
             return self.send(200, PAGE.format(lang="ko", title="다른 사이트", body=OTHER_PAGE).encode())
+        if path == "/ko/hungry/":  # takes memory without end, the first time it is asked for
+            with self.server.log_lock:
+                again = path in self.server.seen
+                self.server.seen.add(path)
+            body = "<p>먹보</p>" if again else HUNGRY
+            return self.send(200, PAGE.format(lang="ko", title="먹보", body=body).encode())
         if path == "/ko/login/":  # a login that lasts a day
             return self.send(200, PAGE.format(lang="ko", title="로그인", body="<p>로그인했습니다.</p>").encode(),
                              extra=[("Set-Cookie", "orvante-login=yes; Max-Age=86400; Path=/; Secure; SameSite=Lax")])

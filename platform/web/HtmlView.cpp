@@ -26,6 +26,16 @@
 
 namespace {
 
+const char* NameOf(WebProcessEnd end)
+{
+    switch (end) {
+    case WebProcessEnd::Crashed: return "crashed";
+    case WebProcessEnd::ExceededMemoryLimit: return "over its memory limit";
+    case WebProcessEnd::EndedByProgram: return "ended";
+    }
+    return "";
+}
+
 CEditingCommandState::Command EditCommandOf(int id)
 {
     switch (id) {
@@ -195,6 +205,7 @@ void CHtmlView::OnFirstLoadSettled()
 
 void CHtmlView::OnWebProcessGone(WebProcessEnd end)
 {
+    wxLogTrace(kTraceMask, "process gone %s: %s", m_lastUrl, NameOf(end));
     // Ended by the page policy because the page stopped answering: an address the tab was sent
     // to meanwhile (held back while the first page was on its way, or asked for) is where it goes
     // now; otherwise, and for a page ended because it would not stop moving, the tab says what

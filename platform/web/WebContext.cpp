@@ -7,8 +7,11 @@
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +39,35 @@ void KeepCookies(WebKitWebsiteDataManager* data)
     g_free(folder);
 }
 
+constexpr unsigned long long kMostMemoryMiB = 2048;
+
+// Each web process may take 2 GiB, or a quarter of the machine's memory where that is less: a page
+// that takes more has its process ended, and its tab shows the notice of a lost page. Looked at
+// every second, not every thirty seconds as by default, so that a page filling memory fast is
+// stopped near the limit; below it, WebKit frees what it can as it always does.
+unsigned long long WebProcessMemoryLimitMiB()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return kMostMemoryMiB;
+    const unsigned long long quarter =
+        static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(pageSize) / 4 / (1024 * 1024);
+    return std::min(kMostMemoryMiB, quarter);
+}
+
+WebKitWebContext* NewContext(WebKitWebsiteDataManager* sites)
+{
+    WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
+    webkit_memory_pressure_settings_set_memory_limit(memory, static_cast<guint>(WebProcessMemoryLimitMiB()));
+    webkit_memory_pressure_settings_set_kill_threshold(memory, 1.0);
+    webkit_memory_pressure_settings_set_poll_interval(memory, 1.0);
+    auto* context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", sites,
+                                                    "memory-pressure-settings", memory, nullptr));
+    webkit_memory_pressure_settings_free(memory);
+    return context;
+}
+
 // One context for each list of languages, for as long as the program runs.
 struct LanguageContext {
     WebKitWebContext* context = nullptr;
@@ -58,8 +90,7 @@ void Make(LanguageContext& made, const PageLanguages& languages)
     WebKitWebsiteDataManager* sites = webkit_web_context_get_website_data_manager(webkit_web_context_get_default());
     static const bool kept = (KeepCookies(sites), true);
     (void)kept;
-    made.context =
-        languages.empty() ? webkit_web_context_get_default() : webkit_web_context_new_with_website_data_manager(sites);
+    made.context = languages.empty() ? webkit_web_context_get_default() : NewContext(sites);
     webkit_web_context_set_sandbox_enabled(made.context, TRUE);
     AskBeforeEveryDownload(made.context);
     if (languages.empty())

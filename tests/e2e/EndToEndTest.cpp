@@ -128,6 +128,27 @@ TEST_F(EndToEnd, ALoginLastsIntoTheNextRun)
     EXPECT_GE(WaitForRequest(KoreanHost(), "/beacon?cookie=orvante-login%3Dyes", from), 0);
 }
 
+// A page that takes memory without end has its web process ended at the limit: the tab says so,
+// and both tabs go on, the stopped one too.
+TEST_F(EndToEnd, APageThatTakesMemoryWithoutEndIsStoppedAndBothTabsGoOn)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    ASSERT_NO_FATAL_FAILURE(StartAndArm());
+    ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
+    const std::size_t from = ReadSiteLog().size();
+    ASSERT_TRUE(FocusPage());
+    FollowLink(22);
+    ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/hungry/"), from), 0);
+    ASSERT_GE(WaitForTrace("process gone https://" + KoreanHost() + "/ko/hungry/: over its memory limit", 90s), 0);
+    EXPECT_EQ(Occurrences(StandardError(), "ORVANTE:"), 0) << StandardError();
+
+    // The English tab's next move is answered, and mirrored into the stopped one.
+    const std::size_t next = ReadSiteLog().size();
+    ASSERT_TRUE(ClickTabOfColour("#FFDB75"));  // the English tab, the palette's second colour
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    MirrorEnglishNews(next);
+}
+
 TEST_F(EndToEnd, TheTitleFollowsTheActiveTab)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
