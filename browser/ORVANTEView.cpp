@@ -14,8 +14,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CORVANTEView, CHtmlView);
 // edition the initial update will take, to read its pages in the edition's languages.
 bool CORVANTEView::OnCreate(wxDocument* doc, long flags)
 {
-    const SiteEdition edition = TheEditionPairing().NextViewKorean() != 0 ? SiteEdition::Korean : SiteEdition::English;
-    SetPageLanguages(GetEditionLanguages(edition));
+    SetPageLanguages(GetEditionLanguages(TheEditionPairing().NextViewEdition()));
     return CHtmlView::OnCreate(doc, flags);
 }
 

@@ -10,11 +10,9 @@ CEditionPairing::CEditionPairing(IPairingHost& host) : m_host(host) {}
 
 SiteEdition CEditionPairing::TakeNextViewEdition()
 {
-    if (m_bNextViewKorean != 0) {
-        m_bNextViewKorean = 0;
-        return SiteEdition::Korean;
-    }
-    return SiteEdition::English;
+    const SiteEdition edition = NextViewEdition();
+    m_bNextViewKorean = 0;
+    return edition;
 }
 
 void CEditionPairing::OnSecondEditionDue()

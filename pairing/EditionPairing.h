@@ -33,6 +33,8 @@ public:
 
     /// Gives the calling view its edition: Korean the first time ever, English afterwards.
     SiteEdition TakeNextViewEdition();
+    /// The edition the next view will take, without taking it.
+    SiteEdition NextViewEdition() const { return m_bNextViewKorean != 0 ? SiteEdition::Korean : SiteEdition::English; }
     /// The 500 ms start-up step: expect the English view's start page, then open a document
     /// synchronously.
     void OnSecondEditionDue();

@@ -189,12 +189,10 @@ bool IsForbiddenInFileName(char c) { return IsFolderSeparator(c) || static_cast<
 
 bool NamesUnsafeFile(const std::string& disposition)
 {
-    const auto unsafe = [](const std::string& text) {
-        return std::any_of(text.begin(), text.end(), IsForbiddenInFileName);
-    };
+    // What is no escape stays as it stands, so the decoded text holds every character sent too.
     std::string decoded;
-    DecodePercentEscapes(disposition, decoded);  // what is not an escape is taken as it stands
-    return unsafe(disposition) || unsafe(decoded);
+    DecodePercentEscapes(disposition, decoded);
+    return std::any_of(decoded.begin(), decoded.end(), IsForbiddenInFileName);
 }
 
 std::string ProposeDownloadFileName(const std::string& suggested, std::size_t longest)
