@@ -4,6 +4,8 @@
 #include "browser/ORVANTEDoc.h"
 #include "desktop/Trace.h"
 #include "pairing/EditionPairing.h"
+#include "res/Resource.h"
+#include "resources/ResourceLoader.h"
 #include "web/WarmWebProcess.h"
 
 #include <wx/log.h>
@@ -47,6 +49,9 @@ const char* OutcomeName(MirrorOutcome outcome)
     return "";
 }
 
+// What a server answers for a page it does not have, or no longer has.
+bool IsMissingPage(int status) { return status == 404 || status == 410; }
+
 }  // namespace
 
 void CORVANTEView::OnNavigateComplete2(const wxString& url)
@@ -56,8 +61,22 @@ void CORVANTEView::OnNavigateComplete2(const wxString& url)
         return;
     const MirrorOutcome outcome = m_pairing->MirrorNavigation(*this, url.ToStdWstring(), mover);
     wxLogTrace(kTraceMask, "complete %s: %s", url, OutcomeName(outcome));
-    if (outcome == MirrorOutcome::Echo)
-        CHtmlView::OnNavigateComplete2(url);
+    if (outcome != MirrorOutcome::Echo)
+        return;
+    if (IsMissingPage(GetCommittedStatus()) && url.StartsWith(GetEditionRoot(GetEdition())))
+        SayThePageIsMissing(url);
+    CHtmlView::OnNavigateComplete2(url);
+}
+
+// The way back is the tab's alone: the other tab stays on the page it has.
+void CORVANTEView::SayThePageIsMissing(const wxString& url)
+{
+    const int text = GetEdition() == SiteEdition::Korean ? IDS_MISSING_IN_KOREAN : IDS_MISSING_IN_ENGLISH;
+    ShowNotice(wxString::Format(LoadResourceString(text), url), LoadResourceString(IDS_MISSING_GO_BACK), [this] {
+        if (m_pairing != nullptr)
+            m_pairing->GoesAlone(*this);
+        GoBack();
+    });
 }
 
 void CORVANTEView::OnDocumentComplete(const wxString&)

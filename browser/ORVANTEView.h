@@ -9,7 +9,8 @@ class CEditionPairing;
 
 /// The browser view of one edition. The first view ever takes the Korean edition, every
 /// later one the English edition; the view titles its document after the edition, opens the
-/// edition's start page and hands every completed navigation to the mirroring logic.
+/// edition's start page and hands every completed navigation to the mirroring logic. Where a
+/// mirrored move finds no such page in its edition, the view says so and offers the way back.
 class CORVANTEView : public CHtmlView, public IPairedView {
 public:
     bool OnCreate(wxDocument* doc, long flags) override;
@@ -26,6 +27,8 @@ public:
     std::int32_t m_bKoreanEdition = 1;
 
 private:
+    void SayThePageIsMissing(const wxString& url);
+
     CEditionPairing* m_pairing = nullptr;  // the program's pairing state, from the initial update on
 
     wxDECLARE_DYNAMIC_CLASS(CORVANTEView);

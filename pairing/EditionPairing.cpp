@@ -83,6 +83,15 @@ void CEditionPairing::OnNavigationDropped(const IPairedView& view)
         m_lanes[lane].Reset();
 }
 
+void CEditionPairing::GoesAlone(const IPairedView& view)
+{
+    if (const int lane = LaneOf(view); lane >= 0) {
+        m_lanes[lane].DropHeld();
+        m_lanes[lane].Await(m_host.Now());
+        ScheduleWake();
+    }
+}
+
 void CEditionPairing::OnWake()
 {
     for (std::size_t i = 0; i < 2; ++i)

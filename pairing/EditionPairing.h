@@ -47,6 +47,9 @@ public:
     /// The navigation under way in `view` will not arrive (the user stayed on the page, its process
     /// was lost): no move into it is awaited or waits.
     void OnNavigationDropped(const IPairedView& view);
+    /// `view` is about to go where the other view is not to follow (back from a page the other
+    /// edition lacks): its next completion is an arrival, and what waited to go into it is dropped.
+    void GoesAlone(const IPairedView& view);
     /// Sends what has waited long enough; the host calls it when asked through WakeAfter.
     void OnWake();
     /// The view to mirror into from a view of `edition`, or null when there is none.

@@ -10,6 +10,7 @@ void CMirrorLane::Await(Clock::time_point now)
 {
     m_bAwaited = 1;
     m_sentAt = now;
+    m_sentUrl.clear();
 }
 
 void CMirrorLane::Reset()

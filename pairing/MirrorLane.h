@@ -23,7 +23,7 @@ public:
 
     /// 1 from a move sent into the tab until the tab's next completion.
     std::int32_t Awaited() const { return m_bAwaited; }
-    /// Expects the tab's next completion as an arrival.
+    /// Expects the tab's next completion as an arrival, wherever it ends.
     void Await(Clock::time_point now);
     /// Forgets the arrival expected and the move held back.
     void Reset();
@@ -37,7 +37,8 @@ public:
 
     /// Sends `url` into `target` now, or holds it back, in place of any move held before.
     void Deliver(IPairedView& target, std::wstring url, bool byPage, Clock::time_point now);
-    /// Where the tab is without the move held back: where the move on its way goes, else `location`.
+    /// Where the tab is without the move held back: where the move on its way goes (empty when it
+    /// was not sent there), else `location`.
     const std::wstring& Heading(const std::wstring& location) const;
     /// Drops the move held back, which is out of date.
     void DropHeld() { m_held.reset(); }

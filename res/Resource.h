@@ -146,6 +146,9 @@
 #define IDS_LEAVE_PAGE_ASK 0x7164
 #define IDS_LEAVE_PAGE 0x7165
 #define IDS_STAY_ON_PAGE 0x7166
+#define IDS_MISSING_IN_KOREAN 0x7170
+#define IDS_MISSING_IN_ENGLISH 0x7171
+#define IDS_MISSING_GO_BACK 0x7172
 
 // Platform strings the program shows itself.
 #define IDS_ACTIVE_FILES 17043

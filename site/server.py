@@ -89,6 +89,7 @@ def pages(ko, en):
                       f'<a id="search" href="{e}search/?back={e}game/">Search</a>'
                       f'<a id="unsaved" href="{e}unsaved/">Write</a>'
                       f'<a id="language" href="{e}language/">Language</a>'
+                      f'<a id="gone" href="{e}gone/">Gone</a>'
                       '<p id="text">Welcome to Orvante.</p>'),
         "/ko/news/": ("ko", "오르반테 소식", f'<a id="back" href="{k}game/">게임</a><p>새 소식</p>'),
         "/en/news/": ("en", "Orvante News", f'<a id="back" href="{e}game/">Game</a><p>Latest news</p>'),
@@ -462,6 +463,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == "/ko/login/":  # a login that lasts a day
             return self.send(200, PAGE.format(lang="ko", title="로그인", body="<p>로그인했습니다.</p>").encode(),
                              extra=[("Set-Cookie", "orvante-login=yes; Max-Age=86400; Path=/; Secure; SameSite=Lax")])
+        if path in ("/ko/gone/", "/en/gone/"):  # a page that neither edition has any more
+            return self.send(410, PAGE.format(lang=path[1:3], title="410", body="<p>Gone</p>").encode())
         if path in ("/ko/silent/", "/en/silent/"):
             return self.keep_silent()
         if path in ("/ko/broken/", "/en/broken/", "/broken"):

@@ -15,6 +15,7 @@
 #include <webkit2/webkit2.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/infobar.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
@@ -34,6 +35,13 @@ const char* NameOf(WebProcessEnd end)
     case WebProcessEnd::EndedByProgram: return "ended";
     }
     return "";
+}
+
+int StatusOfMainResponse(WebKitWebView* view)
+{
+    WebKitWebResource* resource = webkit_web_view_get_main_resource(view);
+    WebKitURIResponse* response = resource != nullptr ? webkit_web_resource_get_response(resource) : nullptr;
+    return response != nullptr ? static_cast<int>(webkit_uri_response_get_status_code(response)) : 0;
 }
 
 CEditingCommandState::Command EditCommandOf(int id)
@@ -99,7 +107,10 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     if (m_pBrowserApp == nullptr)
         return false;
     TellScriptsTheLanguages(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()), m_languages);
+    m_notice = new wxInfoBar(frame);
+    m_notice->Bind(wxEVT_BUTTON, &CHtmlView::OnNoticeButton, this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_notice, wxSizerFlags().Expand());
     sizer->Add(m_pBrowserApp, 1, wxEXPAND);
     frame->SetSizer(sizer);
     frame->Layout();
@@ -241,8 +252,43 @@ void CHtmlView::ShowCrashNotice()
     webkit_web_view_load_alternate_html(native, notice.c_str(), url.data(), nullptr);
 }
 
+void CHtmlView::GoBack()
+{
+    if (m_pBrowserApp == nullptr || !m_pBrowserApp->CanGoBack())
+        return;
+    TakeUserNavigation();
+    m_pBrowserApp->GoBack();
+}
+
+void CHtmlView::ShowNotice(const wxString& text, const wxString& button, std::function<void()> pressed)
+{
+    if (m_notice == nullptr)
+        return;
+    if (m_notice->GetButtonCount() > 0)
+        m_notice->RemoveButton(m_notice->GetButtonId(0));
+    m_notice->AddButton(wxID_OK, button);
+    m_noticePressed = std::move(pressed);
+    m_notice->ShowMessage(text, wxICON_INFORMATION);
+}
+
+void CHtmlView::HideNotice()
+{
+    if (m_notice != nullptr && m_notice->IsShown())
+        m_notice->Dismiss();
+    m_noticePressed = nullptr;
+}
+
+void CHtmlView::OnNoticeButton(wxCommandEvent&)
+{
+    const std::function<void()> pressed = std::exchange(m_noticePressed, nullptr);
+    HideNotice();
+    if (pressed)
+        pressed();
+}
+
 void CHtmlView::OnNavigated(wxWebViewEvent& event)
 {
+    HideNotice();
     // wx's own blank document commits too, before or after the first page was asked for.
     if (event.GetURL() != wxWebViewDefaultURLStr && !event.GetURL().empty())
         OnFirstLoadSettled();
@@ -254,6 +300,7 @@ void CHtmlView::OnNavigated(wxWebViewEvent& event)
     }
     // Only the main frame's commits arrive here; WebKit reports none for subframes.
     m_lastUrl = event.GetURL();
+    m_committedStatus = StatusOfMainResponse(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()));
     OnNavigateComplete2(event.GetURL());
 }
 
@@ -277,7 +324,9 @@ void CHtmlView::OnLoaded(wxWebViewEvent& event)
 // more to load.
 void CHtmlView::OnSameDocumentNavigation(const wxString& url)
 {
+    HideNotice();
     m_lastUrl = url;
+    m_committedStatus = 0;
     OnNavigateComplete2(url);
     OnDocumentComplete(url);
 }

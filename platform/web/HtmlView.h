@@ -5,8 +5,10 @@
 #include "web/NativeView.h"
 #include "web/WebContext.h"
 
+#include <functional>
 #include <utility>
 
+class wxInfoBar;
 class wxWebView;
 class wxWebViewEvent;
 class wxWindowDestroyEvent;
@@ -39,6 +41,11 @@ public:
     /// Starts navigating to `url` (no flags, target frame, headers or post data); returns at once.
     /// Asked again before the view's first page has committed, it goes there once that has.
     void Navigate2(const wxString& url);
+    /// Goes back to the page before, as the browser's Back does; nothing when there is none.
+    void GoBack();
+    /// Shows `text` in a bar above the page, with one button labelled `button` that hides the bar
+    /// and runs `pressed`; the bar goes with the view's next navigation.
+    void ShowNotice(const wxString& text, const wxString& button, std::function<void()> pressed);
     /// The browser's AddressBar property: wx's web view has no address bar, so it stands for nothing here.
     void PutAddressBar(bool) {}
 
@@ -55,6 +62,9 @@ protected:
     /// Whether the navigation being reported came of an input of the user's on the page; an
     /// input counts for one navigation.
     bool TakeUserNavigation();
+    /// The HTTP status of the response whose commit is being reported; 0 for a navigation within
+    /// the page and for a page that came from no server.
+    int GetCommittedStatus() const { return m_committedStatus; }
 
     wxWebView* m_pBrowserApp = nullptr;
 
@@ -64,6 +74,8 @@ private:
     wxString SettleFirstLoad();  // ends the wait for the first page; the page held back, if any
     void OnFirstLoadSettled();
     void ShowCrashNotice();
+    void HideNotice();
+    void OnNoticeButton(wxCommandEvent& event);
 
     // What the native view tells of its page.
     void OnSameDocumentNavigation(const wxString& url) override;
@@ -88,6 +100,9 @@ private:
     wxString m_lastUrl;           // the last committed address
     wxString m_crashedUrl;        // the lost page's address, while the crash notice stands in for it
     bool m_crashRetried = false;  // the tab went back to its page after a crash on the way from it
+    int m_committedStatus = 0;
+    wxInfoBar* m_notice = nullptr;
+    std::function<void()> m_noticePressed;
     CEditingCommandState m_editing;
     PageLanguages m_languages;
 

@@ -66,7 +66,10 @@ bool BrowserFixture::WaitForPage(CORVANTEView& view, const wxString& url)
     // Every page of the stand-in site reports its load event with a request of its own.
     const wxURI uri(url);
     const wxString page = uri.GetPath() + (uri.HasQuery() ? "?" + uri.GetQuery() : wxString());
-    return StandInSite::WaitForRequest(uri.GetServer(), wxString::FromUTF8(LoadedBeacon(page.utf8_string()))) >= 0;
+    if (StandInSite::WaitForRequest(uri.GetServer(), wxString::FromUTF8(LoadedBeacon(page.utf8_string()))) < 0)
+        return false;
+    // The report can reach the site before the view has heard of the commit.
+    return WaitUntil([&] { return view.GetLocationURL() == url.ToStdWstring(); });
 }
 
 CORVANTEView* BrowserFixture::ViewOnPage(const std::wstring& url)

@@ -41,7 +41,8 @@ protected:
     static CORVANTEView& ViewOf(wxDocument* doc);
     /// Waits until `view` has committed `url`.
     static bool WaitForUrl(CORVANTEView& view, const wxString& url);
-    /// Waits until `view` has committed `url` of the stand-in site and the page has loaded.
+    /// Waits until `view` has committed `url` of the stand-in site, the page has loaded and the view
+    /// has handled the commit.
     static bool WaitForPage(CORVANTEView& view, const wxString& url);
     /// A new document's view with `url` of the stand-in site loaded in it; null, and a test
     /// failure, when the page never loads.

@@ -16,6 +16,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/infobar.h>
 #include <wx/statusbr.h>
 #include <wx/tokenzr.h>
 #include <wx/uiaction.h>
@@ -248,6 +249,64 @@ TEST_F(BrowserViewTest, TheStatusBarShowsTheLinkUnderThePointer)
     input.MouseMove(view.GetBrowser()->GetScreenPosition() + wxPoint(600, 500));
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetStatusBar()->GetStatusText(0) == wxString(L"준비"); },
                           std::chrono::seconds(5)));
+}
+
+// The notice bar above `view`'s page, and the text it shows; null when the view has none.
+wxInfoBar* NoticeOf(CORVANTEView& view)
+{
+    for (wxWindow* child : view.GetFrame()->GetChildren())
+        if (auto* notice = dynamic_cast<wxInfoBar*>(child))
+            return notice;
+    return nullptr;
+}
+
+wxString NoticeText(wxInfoBar& notice)
+{
+    GtkWidget* area = gtk_info_bar_get_content_area(GTK_INFO_BAR(notice.GetHandle()));
+    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
+    wxString text;
+    if (children != nullptr && GTK_IS_LABEL(children->data))
+        text = wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(children->data)));
+    g_list_free(children);
+    return text;
+}
+
+// A move mirrored to a page the English edition lacks: the English tab says so, and its way back
+// takes it alone, the Korean tab staying where it is. A missing page that was not mirrored to
+// says nothing.
+TEST_F(BrowserViewTest, AMirroredMoveToAMissingPageSaysSoAndTheWayBackMovesThatTabAlone)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const auto pair = ArmedPair();
+    ASSERT_TRUE(pair);
+    auto& [korean, english] = *pair;
+    wxInfoBar* notice = NoticeOf(english);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->IsShown());
+
+    const std::wstring missing = GetEditionRoot(SiteEdition::English) + L"only-kr/";
+    korean.Navigate2(kKoreanRoot + L"only-kr/");
+    ASSERT_TRUE(WaitForPage(english, missing));
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(NoticeText(*notice), L"이 페이지는 영어판 사이트에 없습니다: " + missing);
+    ASSERT_TRUE(WaitForPage(korean, kKoreanRoot + L"only-kr/"));
+
+    // The button, as GTK reports its press, after the reader has taken a moment.
+    m_host->Skip(std::chrono::seconds(1));
+    gtk_info_bar_response(GTK_INFO_BAR(notice->GetHandle()), wxID_OK);
+    // Its commit has been handled when its address is the view's: nothing was sent on from it.
+    ASSERT_TRUE(WaitUntil([&] { return english.GetLocationURL() == GetStartPage(SiteEdition::English); }));
+    EXPECT_FALSE(notice->IsShown());
+    EXPECT_EQ(m_pairing->KoreanEcho(), 0);
+    EXPECT_EQ(m_pairing->EnglishEcho(), 0);
+    ASSERT_TRUE(WaitForPage(english, GetStartPage(SiteEdition::English)));
+    EXPECT_EQ(korean.GetLocationURL(), kKoreanRoot + L"only-kr/");
+
+    // Sent there by itself, the English tab mirrors its move and shows no notice.
+    english.Navigate2(missing);
+    ASSERT_TRUE(WaitForPage(english, missing));
+    ASSERT_TRUE(RoundTrip(english));
+    EXPECT_FALSE(notice->IsShown());
 }
 
 // Addresses no tab shows: a click's request is put to the user in Korean and handed to the

@@ -1,3 +1,4 @@
+#include "AccessibilityBus.h"
 #include "AppSession.h"
 #include "ScratchFolder.h"
 
@@ -147,6 +148,103 @@ TEST_F(EndToEnd, APageThatTakesMemoryWithoutEndIsStoppedAndBothTabsGoOn)
     ASSERT_TRUE(ClickTabOfColour("#FFDB75"));  // the English tab, the palette's second colour
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
     MirrorEnglishNews(next);
+}
+
+// The notice bars of the program's tabs whose text begins with `text`: the bar, then its label.
+std::vector<std::pair<AccessibleNode, AccessibleNode>> NoticesSaying(const std::vector<AccessibleNode>& tree,
+                                                                     const std::string& text)
+{
+    std::vector<std::pair<AccessibleNode, AccessibleNode>> found;
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        if (tree[i].role != "info bar")
+            continue;
+        for (std::size_t j = i + 1; j < tree.size() && tree[j].depth > tree[i].depth; ++j)
+            if (tree[j].role == "label" && tree[j].name.rfind(text, 0) == 0)
+                found.emplace_back(tree[i], tree[j]);
+    }
+    return found;
+}
+
+// A page that an edition lacks: where the user went there themselves nothing is said; the tab that
+// was sent there in step says so, to the eye and to a screen reader, and its button takes that
+// tab back alone.
+TEST_F(EndToEnd, APageMirroredIntoAnEditionThatLacksItSaysSoAndItsButtonTakesThatTabBackAlone)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const AccessibilityBus bus;
+    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
+    ASSERT_NO_FATAL_FAILURE(StartAndArm(bus.Wrapper()));
+    // The English tab is the active one: its link to a page that the site has no more.
+    const std::size_t from = ReadSiteLog().size();
+    ASSERT_TRUE(FocusPage());
+    FollowLink(9);
+    ASSERT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/gone/"), from), 0);
+    const std::string gone = "https://" + KoreanHost() + "/ko/gone/";
+    ASSERT_GE(WaitForTrace("complete " + gone + ": echo"), 0);
+
+    // Said in the Korean tab, behind the English one; nothing in the English tab.
+    const std::string said = "이 페이지는 한국어판 사이트에 없습니다: " + gone;
+    const auto visible = [](const std::vector<AccessibleNode>& tree) {
+        int n = 0;
+        for (const auto& [bar, label] : NoticesSaying(tree, "이 페이지는"))
+            n += bar.Has("visible") ? 1 : 0;
+        return n;
+    };
+    const auto saidOnce = [&](const std::vector<AccessibleNode>& t) { return !NoticesSaying(t, said).empty(); };
+    std::vector<AccessibleNode> tree = bus.WaitForTree(m_pid, saidOnce, "the Korean tab's notice");
+    EXPECT_EQ(visible(tree), 1);
+    auto notices = NoticesSaying(tree, said);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].first.Has("visible"));
+    EXPECT_FALSE(notices[0].first.Has("showing"));
+
+    ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
+    const auto buttonOf = [&](const std::vector<AccessibleNode>& t) {
+        AccessibleNode button;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i].role == "info bar" && t[i].Has("showing"))
+                for (std::size_t j = i + 1; j < t.size() && t[j].depth > t[i].depth; ++j)
+                    if (t[j].role == "push button" && t[j].name == "이전 페이지로" && t[j].Has("showing"))
+                        button = t[j];
+        return button;
+    };
+    const auto buttonShown = [&](const std::vector<AccessibleNode>& t) { return buttonOf(t).width > 0; };
+    tree = bus.WaitForTree(m_pid, buttonShown, "the notice showing, with its button");
+    notices = NoticesSaying(tree, said);
+    ASSERT_EQ(notices.size(), 1u);
+    const AccessibleNode bar = notices[0].first;
+    const AccessibleNode button = buttonOf(tree);
+    ASSERT_GT(button.width, 0);
+
+    // On screen, inside the window, its text drawn: a shot for the reader, and the bar's colours.
+    const Geometry window = ActiveWindowGeometry();
+    EXPECT_GE(bar.x, window.x);
+    EXPECT_GE(bar.y, window.y);
+    EXPECT_LE(bar.x + bar.width, window.x + window.width);
+    EXPECT_GT(bar.height, 10);
+    const std::string folder = ORVANTE_SCREENSHOT_DIR;
+    std::system(("mkdir -p '" + folder + "'").c_str());
+    const std::string shot = folder + "/notice-page-missing.png";
+    std::system(("import -window root -crop " + std::to_string(window.width) + "x" + std::to_string(window.height) +
+                 "+" + std::to_string(window.x) + "+" + std::to_string(window.y) + " +repage '" + shot + "'")
+                    .c_str());
+    const std::string crop = std::to_string(bar.width) + "x" + std::to_string(bar.height) + "+" +
+                             std::to_string(bar.x) + "+" + std::to_string(bar.y);
+    EXPECT_GT(std::atoi(Output("import -window root -crop " + crop + " +repage -format %k info:").c_str()), 10)
+        << "the notice's area is plain: no text drawn in it";
+
+    // Its button, clicked: the Korean tab goes back, and nothing is sent into the English one.
+    const std::size_t steps = Trace().size();
+    std::system(("xdotool mousemove " + std::to_string(button.x + button.width / 2) + " " +
+                 std::to_string(button.y + button.height / 2) + " click 1")
+                    .c_str());
+    const int back = WaitForTrace("complete https://" + KoreanHost() + "/ko/game/: echo");
+    ASSERT_GE(back, static_cast<int>(steps));
+    const std::vector<std::string> after = Trace();
+    for (std::size_t i = steps; i < static_cast<std::size_t>(back); ++i)
+        EXPECT_NE(after[i].rfind("navigate https://" + EnglishHost(), 0), 0u) << after[i];
+    const auto noneLeft = [&](const std::vector<AccessibleNode>& t) { return visible(t) == 0; };
+    EXPECT_EQ(visible(bus.WaitForTree(m_pid, noneLeft, "no notice left")), 0);
 }
 
 TEST_F(EndToEnd, TheTitleFollowsTheActiveTab)

@@ -375,6 +375,20 @@ TEST_F(StartedPairing, AfterTheUserStaysOnAPageNothingIsAwaitedFromIt)
     EXPECT_EQ(english->navigations.back(), kEnglishPage + L"?3");
 }
 
+// The English tab goes back alone from a page the English edition lacks: the Korean tab stays,
+// and a move made meanwhile goes once the English tab is back, even to where it had been sent.
+TEST_F(StartedPairing, ATabThatGoesAloneIsNotFollowedAndTheNextMoveReachesIt)
+{
+    const std::wstring missing = GetEditionRoot(SiteEdition::English) + L"only-kr/";
+    Complete(pairing, *korean, GetEditionRoot(SiteEdition::Korean) + L"only-kr/", Mover::User);
+    EXPECT_EQ(Complete(pairing, *english, missing, Mover::Page), MirrorOutcome::Echo);
+    pairing.GoesAlone(*english);
+    Complete(pairing, *korean, GetEditionRoot(SiteEdition::Korean) + L"only-kr/", Mover::User);  // reloaded
+    EXPECT_EQ(Complete(pairing, *english, GetStartPage(SiteEdition::English), Mover::Page), MirrorOutcome::Echo);
+    EXPECT_TRUE(korean->navigations.empty());
+    EXPECT_EQ(english->navigations, (std::vector<std::wstring>{missing, missing}));
+}
+
 TEST_F(StartedPairing, NothingIsSentWhereTheTabIsOrIsGoingAlready)
 {
     english->location = GetStartPage(SiteEdition::English);
