@@ -24,7 +24,7 @@ AccessibilityBus::AccessibilityBus()
         return;
     }
     m_pid = pid;
-    struct stat st {};
+    struct stat st = {};
     if (!WaitFor([&] { return stat(socket.c_str(), &st) == 0; }, std::chrono::seconds(10)))
         m_failure = "dbus-daemon made no socket within 10 s";
 }
