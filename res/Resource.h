@@ -5,6 +5,8 @@
 // The application's own resources.
 #define IDR_MAIN_FRAME 128
 #define IDR_BROWSER_DOC 130
+// The keys that the platform's tabbed frame and browser view handle themselves.
+#define IDR_PLATFORM_KEYS 131
 #define IDD_ABOUT_DIALOG 100
 #define IDD_TOP_BAR 128
 #define IDS_OLE_INIT_FAILED 100
@@ -61,6 +63,15 @@
 #define ID_APP_EXIT 0xE141
 #define ID_NEXT_PANE 0xE150
 #define ID_PREV_PANE 0xE151
+// Commands of the platform's tabbed frame and browser view: the next and previous document
+// window, the document windows listed in the Window menu, and the browser's own moves.
+#define SC_NEXTWINDOW 0xF040
+#define SC_PREVWINDOW 0xF050
+#define AFX_IDM_FIRST_MDICHILD 0xFF00
+#define AFX_IDM_LAST_MDICHILD 0xFF08
+#define ID_NAVIGATE_BACK 0x8100
+#define ID_NAVIGATE_FORWARD 0x8101
+#define ID_NAVIGATE_REFRESH 0x8102
 #define ID_VIEW_TOOLBAR 0xE800
 #define ID_VIEW_STATUS_BAR 0xE801
 

@@ -14,8 +14,11 @@
 #include <wx/aui/auibook.h>
 #include <wx/aui/dockart.h>
 #include <wx/config.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/renderer.h>
 #include <wx/statusbr.h>
 
 #include <memory>
@@ -71,6 +74,22 @@ void PaintSizeGrip(wxWindow& frame, const LookColours& look)
     gtk_css_provider_load_from_data(provider, css.utf8_str(), -1, nullptr);
 }
 
+// A dialog bar that has the keyboard shows it with a focus rectangle round its face.
+void ShowKeyboardFocus(wxPanel& bar)
+{
+    const auto refresh = [&bar](wxFocusEvent& event) {
+        event.Skip();
+        bar.Refresh();
+    };
+    bar.Bind(wxEVT_SET_FOCUS, refresh);
+    bar.Bind(wxEVT_KILL_FOCUS, refresh);
+    bar.Bind(wxEVT_PAINT, [&bar](wxPaintEvent&) {
+        wxPaintDC dc(&bar);
+        if (bar.HasFocus())
+            wxRendererNative::Get().DrawFocusRect(&bar, dc, wxRect(bar.GetClientSize()).Deflate(1));
+    });
+}
+
 void RepaintAll(wxWindow& window)
 {
     window.Refresh();
@@ -80,7 +99,7 @@ void RepaintAll(wxWindow& window)
 
 }  // namespace
 
-CMDIFrameWndEx::CMDIFrameWndEx() = default;
+CMDIFrameWndEx::CMDIFrameWndEx() : m_windowList(*this, ID_WINDOW_NEW) {}
 
 CMDIFrameWndEx::~CMDIFrameWndEx()
 {
@@ -103,6 +122,7 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
     SetMenuBar(menu);
     SetIcons(LoadIconBundle(id));
     InstallAcceleratorTable(*this, id);
+    InstallAcceleratorTable(*this, IDR_PLATFORM_KEYS);
 
     m_bands.SetManagedWindow(this);
     m_bands.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane());
@@ -118,7 +138,7 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
     UpdateFrameTitle();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMDIFrameWndEx::OnClose, this);
-    Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdleTooltips, this);
+    Bind(wxEVT_IDLE, &CMDIFrameWndEx::OnIdle, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         PlaceBeforeMapping();
@@ -130,6 +150,13 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
     for (const int command : {ID_FILE_PRINT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO})
         Bind(wxEVT_UPDATE_UI, disable, command);
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMDIFrameWndEx::OnPageChanged, this);
+    // Moving between and to the document windows by keys and through the Window menu.
+    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnNextPane, this, ID_NEXT_PANE, ID_PREV_PANE);
+    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnNextWindow, this, SC_NEXTWINDOW);
+    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnNextWindow, this, SC_PREVWINDOW);
+    Bind(wxEVT_CHAR_HOOK, &CMDIFrameWndEx::OnTabKey, this);
+    const auto listed = [this](wxCommandEvent& event) { m_windowList.Activate(event.GetId()); };
+    Bind(wxEVT_MENU, listed, AFX_IDM_FIRST_MDICHILD, AFX_IDM_LAST_MDICHILD);
     return true;
 }
 
@@ -173,6 +200,8 @@ void CMDIFrameWndEx::ApplyLook(const LookColours& look)
 
 bool CMDIFrameWndEx::AddBand(wxWindow* bar, const wxString& name, int position)
 {
+    if (auto* panel = dynamic_cast<wxPanel*>(bar))
+        ShowKeyboardFocus(*panel);
     return m_bands.AddPane(bar, wxAuiPaneInfo()
                                     .Name(name)
                                     .ToolbarPane()
@@ -232,11 +261,89 @@ void CMDIFrameWndEx::OnPageChanged(wxAuiNotebookEvent& event)
     CallAfter(&CMDIFrameWndEx::UpdateFrameTitle);
 }
 
-void CMDIFrameWndEx::OnIdleTooltips(wxIdleEvent& event)
+// Whether the keyboard is in `child`'s page, as GTK knows it: a web page takes the focus by
+// itself without wx hearing of it.
+bool CMDIFrameWndEx::HasKeyboardIn(wxWindow* child) const
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(GetHandle()));
+    return child != nullptr && focus != nullptr &&
+           (focus == child->GetHandle() || gtk_widget_is_ancestor(focus, child->GetHandle()));
+}
+
+// Tab's stops in the frame: each dialog bar, the active window's tab strip, its page.
+std::vector<wxWindow*> CMDIFrameWndEx::KeyboardStops()
+{
+    std::vector<wxWindow*> stops;
+    const wxAuiPaneInfoArray& panes = m_bands.GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i)
+        if (panes.Item(i).IsShown() && dynamic_cast<wxPanel*>(panes.Item(i).window) != nullptr)
+            stops.push_back(panes.Item(i).window);
+    wxAuiMDIChildFrame* child = GetActiveChild();
+    wxAuiTabCtrl* tabs = nullptr;
+    int index = 0;
+    if (child != nullptr && GetNotebook()->FindTab(child, &tabs, &index)) {
+        stops.push_back(tabs);
+        stops.push_back(child);
+    }
+    return stops;
+}
+
+// Tab and Shift+Tab go round the stops; in the page they are the page's, which goes through
+// its own links and fields.
+void CMDIFrameWndEx::OnTabKey(wxKeyEvent& key)
+{
+    const bool shift = key.GetModifiers() == wxMOD_SHIFT;
+    if (key.GetKeyCode() != WXK_TAB || (key.GetModifiers() != wxMOD_NONE && !shift)) {
+        key.Skip();
+        return;
+    }
+    const std::vector<wxWindow*> stops = KeyboardStops();
+    const auto count = static_cast<int>(stops.size());
+    int current = -1;
+    for (int i = 0; i < count; ++i)
+        if (HasKeyboardIn(stops[static_cast<std::size_t>(i)]))
+            current = i;
+    if (count == 0 || (current == count - 1 && GetActiveChild() != nullptr)) {
+        key.Skip();
+        return;
+    }
+    const int next = current < 0 ? 0 : (current + (shift ? count - 1 : 1)) % count;
+    stops[static_cast<std::size_t>(next)]->SetFocus();
+}
+
+// F6 takes the keyboard from the page to the tab strip of its window, and from anywhere else
+// in the frame into the page.
+void CMDIFrameWndEx::OnNextPane(wxCommandEvent&)
+{
+    wxAuiMDIChildFrame* child = GetActiveChild();
+    if (child == nullptr)
+        return;
+    wxAuiTabCtrl* tabs = nullptr;
+    int index = 0;
+    if (HasKeyboardIn(child) && GetNotebook()->FindTab(child, &tabs, &index))
+        tabs->SetFocus();
+    else
+        child->SetFocus();
+}
+
+// Where the keyboard was in the page it goes on into the page of the window made active.
+void CMDIFrameWndEx::OnNextWindow(wxCommandEvent& event)
+{
+    const bool inPage = HasKeyboardIn(GetActiveChild());
+    if (event.GetId() == SC_NEXTWINDOW)
+        ActivateNext();
+    else
+        ActivatePrevious();
+    if (inPage && GetActiveChild() != nullptr)
+        GetActiveChild()->SetFocus();
+}
+
+void CMDIFrameWndEx::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     // Closing the last document leaves no page to change to.
     UpdateFrameTitle();
+    m_windowList.Update();
     // Every tab group has a list button of its own; each gets its tooltip once.
     for (wxWindow* child : GetNotebook()->GetChildren()) {
         auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docview/WindowMenuList.h"
 #include "looks/MFCVisualManager.h"
 
 #include <wx/defs.h>
@@ -7,6 +8,8 @@
 #include <wx/aui/framemanager.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
+
+#include <vector>
 
 class wxAuiToolBar;
 
@@ -33,7 +36,8 @@ public:
 
     /// Shows documents as tabs in groups with the given settings.
     void EnableMDITabbedGroups(const MDITabInfo& info);
-    /// Puts `bar` in the top band row at `position`, with a gripper.
+    /// Puts `bar` in the top band row at `position`, with a gripper. A dialog bar (a panel) is
+    /// one of the stops of Tab, before the tabs and the page.
     bool AddBand(wxWindow* bar, const wxString& name, int position);
     /// Shows or hides a band; the layout follows at once.
     void ShowBand(const wxString& name, bool show);
@@ -63,10 +67,16 @@ private:
     void PlaceBeforeMapping();
     void OnClose(wxCloseEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
-    void OnIdleTooltips(wxIdleEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    bool HasKeyboardIn(wxWindow* child) const;
+    std::vector<wxWindow*> KeyboardStops();
+    void OnTabKey(wxKeyEvent& key);
+    void OnNextPane(wxCommandEvent& event);
+    void OnNextWindow(wxCommandEvent& event);
 
     wxAuiManager m_bands;
     wxString m_frameTitle;
     wxString m_defaultPerspective;
     MDITabInfo m_tabInfo;
+    CWindowMenuList m_windowList;
 };

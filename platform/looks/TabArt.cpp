@@ -2,6 +2,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/dc.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -160,7 +161,13 @@ void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, co
     const wxColour text = TextOn(colour, m_palette.text);
     dc.SetTextForeground(text);
     const int textX = tab.x + slant + kPadding;
-    dc.DrawText(page.caption, textX, tab.y + (tab.height - dc.GetCharHeight()) / 2);
+    const int textY = tab.y + (tab.height - dc.GetCharHeight()) / 2;
+    dc.DrawText(page.caption, textX, textY);
+    // The keyboard's place: the active tab's caption while the strip has the focus.
+    if (page.active && wnd != nullptr && wnd->HasFocus()) {
+        const wxSize caption = dc.GetTextExtent(page.caption);
+        wxRendererNative::Get().DrawFocusRect(wnd, dc, wxRect(textX - 2, textY - 1, caption.x + 4, caption.y + 2));
+    }
 
     *outButtonRect = wxRect();
     if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN) {

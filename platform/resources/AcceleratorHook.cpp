@@ -2,69 +2,71 @@
 
 #include "res/AcceleratorResource.h"
 
-#include <gtk/gtk.h>
+#include <wx/event.h>
 #include <wx/window.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
 
-struct Table {
-    wxWindow* frame;
-    const std::vector<AcceleratorEntry>* entries;
-};
-
-bool KeyMatches(const AcceleratorEntry& entry, guint keyval)
+bool KeyMatches(const AcceleratorEntry& entry, int key)
 {
+    const auto either = [key](std::initializer_list<int> codes) {
+        for (const int code : codes)
+            if (key == code)
+                return true;
+        return false;
+    };
     switch (entry.virtualKey) {
-    case AcceleratorEntry::VK_BACK: return keyval == GDK_KEY_BackSpace;
-    case AcceleratorEntry::VK_INSERT: return keyval == GDK_KEY_Insert || keyval == GDK_KEY_KP_Insert;
-    case AcceleratorEntry::VK_DELETE: return keyval == GDK_KEY_Delete || keyval == GDK_KEY_KP_Delete;
-    case AcceleratorEntry::VK_F6: return keyval == GDK_KEY_F6;
-    default: return gdk_keyval_to_upper(keyval) == static_cast<guint>(entry.virtualKey);
+    case AcceleratorEntry::VK_BACK: return key == WXK_BACK;
+    case AcceleratorEntry::VK_TAB: return either({WXK_TAB, WXK_NUMPAD_TAB});
+    case AcceleratorEntry::VK_PRIOR: return either({WXK_PAGEUP, WXK_NUMPAD_PAGEUP});
+    case AcceleratorEntry::VK_NEXT: return either({WXK_PAGEDOWN, WXK_NUMPAD_PAGEDOWN});
+    case AcceleratorEntry::VK_LEFT: return either({WXK_LEFT, WXK_NUMPAD_LEFT});
+    case AcceleratorEntry::VK_RIGHT: return either({WXK_RIGHT, WXK_NUMPAD_RIGHT});
+    case AcceleratorEntry::VK_INSERT: return either({WXK_INSERT, WXK_NUMPAD_INSERT});
+    case AcceleratorEntry::VK_DELETE: return either({WXK_DELETE, WXK_NUMPAD_DELETE});
+    case AcceleratorEntry::VK_F5: return key == WXK_F5;
+    case AcceleratorEntry::VK_F6: return key == WXK_F6;
+    default: return key == entry.virtualKey;  // letters come as their capitals
     }
 }
 
-int ModifiersOf(guint state)
+int ModifiersOf(const wxKeyEvent& key)
 {
     int modifiers = AcceleratorEntry::None;
-    if (state & GDK_CONTROL_MASK)
+    if (key.ControlDown())
         modifiers |= AcceleratorEntry::Ctrl;
-    if (state & GDK_SHIFT_MASK)
+    if (key.ShiftDown())
         modifiers |= AcceleratorEntry::Shift;
-    if (state & GDK_MOD1_MASK)
+    if (key.AltDown())
         modifiers |= AcceleratorEntry::Alt;
     return modifiers;
 }
 
-// Runs before GTK's own handling of the window's keys, which offers them to menu
-// accelerators and then to the focused widget.
-gboolean OnKeyPress(GtkWidget*, GdkEventKey* key, gpointer data)
-{
-    const auto* table = static_cast<const Table*>(data);
-    const int modifiers = ModifiersOf(key->state);
-    for (const AcceleratorEntry& entry : *table->entries) {
-        if (entry.modifiers != modifiers || !KeyMatches(entry, key->keyval))
-            continue;
-        wxUpdateUIEvent update(entry.command);
-        update.SetEventObject(table->frame);
-        table->frame->ProcessWindowEvent(update);
-        if (!update.GetSetEnabled() || update.GetEnabled()) {
-            wxCommandEvent command(wxEVT_MENU, entry.command);
-            command.SetEventObject(table->frame);
-            table->frame->ProcessWindowEvent(command);
-        }
-        return TRUE;
-    }
-    return FALSE;
-}
-
 }  // namespace
 
+// The frame hears of every key before the window with the focus does, a web page included, as
+// wx's char hook; a key it does not carry out goes on to that window.
 void InstallAcceleratorTable(wxWindow& frame, int tableId)
 {
-    auto* table = new Table{&frame, &GetAcceleratorResource(tableId)};
-    g_signal_connect_data(
-        frame.GetHandle(), "key-press-event", G_CALLBACK(OnKeyPress), table,
-        [](gpointer data, GClosure*) { delete static_cast<Table*>(data); }, GConnectFlags(0));
+    const std::vector<AcceleratorEntry>* entries = &GetAcceleratorResource(tableId);
+    frame.Bind(wxEVT_CHAR_HOOK, [&frame, entries](wxKeyEvent& key) {
+        const int modifiers = ModifiersOf(key);
+        for (const AcceleratorEntry& entry : *entries) {
+            if (entry.modifiers != modifiers || !KeyMatches(entry, key.GetKeyCode()))
+                continue;
+            wxUpdateUIEvent update(entry.command);
+            update.SetEventObject(&frame);
+            frame.ProcessWindowEvent(update);
+            if (update.GetSetEnabled() && !update.GetEnabled())
+                break;
+            wxCommandEvent command(wxEVT_MENU, entry.command);
+            command.SetEventObject(&frame);
+            frame.ProcessWindowEvent(command);
+            return;
+        }
+        key.Skip();
+    });
 }

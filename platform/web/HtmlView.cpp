@@ -60,6 +60,12 @@ wxIMPLEMENT_ABSTRACT_CLASS(CHtmlView, wxView);
 wxBEGIN_EVENT_TABLE(CHtmlView, wxView)
     EVT_MENU(ID_FILE_PRINT, CHtmlView::OnFilePrint)
     EVT_UPDATE_UI(ID_FILE_PRINT, CHtmlView::OnUpdateFilePrint)
+    EVT_MENU(ID_NAVIGATE_BACK, CHtmlView::OnNavigateCommand)
+    EVT_MENU(ID_NAVIGATE_FORWARD, CHtmlView::OnNavigateCommand)
+    EVT_MENU(ID_NAVIGATE_REFRESH, CHtmlView::OnNavigateCommand)
+    EVT_UPDATE_UI(ID_NAVIGATE_BACK, CHtmlView::OnUpdateNavigateCommand)
+    EVT_UPDATE_UI(ID_NAVIGATE_FORWARD, CHtmlView::OnUpdateNavigateCommand)
+    EVT_UPDATE_UI(ID_NAVIGATE_REFRESH, CHtmlView::OnUpdateNavigateCommand)
     EVT_MENU(ID_EDIT_CUT, CHtmlView::OnEditCommand)
     EVT_MENU(ID_EDIT_COPY, CHtmlView::OnEditCommand)
     EVT_MENU(ID_EDIT_PASTE, CHtmlView::OnEditCommand)
@@ -121,6 +127,13 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     m_pBrowserApp->Bind(wxEVT_WEBVIEW_LOADED, &CHtmlView::OnLoaded, this);
     m_pBrowserApp->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CHtmlView::OnNewWindow, this);
     m_pBrowserApp->Bind(wxEVT_DESTROY, &CHtmlView::OnBrowserDestroyed, this);
+    // The document window given the keyboard gives it to its page. wx's own focus call can
+    // leave GTK's focus where it was, and the page would hear no key.
+    frame->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        if (m_pBrowserApp != nullptr)
+            gtk_widget_grab_focus(GTK_WIDGET(m_pBrowserApp->GetNativeBackend()));
+    });
     ConnectNativeSignals();
     return true;
 }
@@ -346,6 +359,21 @@ void CHtmlView::OnStatusText(const wxString& text)
         frame->SetStatusText(text.empty() ? LoadResourceString(AFX_IDS_IDLEMESSAGE) : text, 0);
 }
 
+// Offered to the frame as wx offers the keys of its own windows, before they go further.
+bool CHtmlView::OnKeyBeforePage(int key, bool ctrl, bool shift, bool alt)
+{
+    wxWindow* frame = m_pBrowserApp != nullptr ? wxGetTopLevelParent(m_pBrowserApp) : nullptr;
+    if (frame == nullptr)
+        return false;
+    wxKeyEvent hook(wxEVT_CHAR_HOOK);
+    hook.m_keyCode = key;
+    hook.m_controlDown = ctrl;
+    hook.m_shiftDown = shift;
+    hook.m_altDown = alt;
+    hook.SetEventObject(m_pBrowserApp);
+    return frame->ProcessWindowEvent(hook);
+}
+
 void CHtmlView::OnFilePrint(wxCommandEvent&)
 {
     if (m_pBrowserApp != nullptr)
@@ -358,6 +386,29 @@ bool CHtmlView::PrintSilently(const wxString& printer)
 {
     return m_pBrowserApp != nullptr &&
            PrintWhenLoaded(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()), printer);
+}
+
+// The browser's own keys are the user's moves, as a click on the page is.
+void CHtmlView::OnNavigateCommand(wxCommandEvent& event)
+{
+    CNativeView* native = Native();
+    if (native == nullptr)
+        return;
+    native->Policy().OnInput();
+    switch (event.GetId()) {
+    case ID_NAVIGATE_BACK: m_pBrowserApp->GoBack(); break;
+    case ID_NAVIGATE_FORWARD: m_pBrowserApp->GoForward(); break;
+    default: m_pBrowserApp->Reload(); break;
+    }
+}
+
+void CHtmlView::OnUpdateNavigateCommand(wxUpdateUIEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_NAVIGATE_BACK: event.Enable(m_pBrowserApp != nullptr && m_pBrowserApp->CanGoBack()); break;
+    case ID_NAVIGATE_FORWARD: event.Enable(m_pBrowserApp != nullptr && m_pBrowserApp->CanGoForward()); break;
+    default: event.Enable(m_pBrowserApp != nullptr); break;
+    }
 }
 
 void CHtmlView::OnEditCommand(wxCommandEvent& event)

@@ -82,6 +82,7 @@ private:
     void OnWebProcessGone(WebProcessEnd end) override;
     void OnStayed() override { OnNavigationDropped(); }
     void OnStatusText(const wxString& text) override;
+    bool OnKeyBeforePage(int key, bool ctrl, bool shift, bool alt) override;
 
     void OnBrowserDestroyed(wxWindowDestroyEvent& event);
     void OnNavigated(wxWebViewEvent& event);
@@ -90,6 +91,8 @@ private:
     void OnNewWindow(wxWebViewEvent& event);
     void OnFilePrint(wxCommandEvent& event);
     void OnUpdateFilePrint(wxUpdateUIEvent& event);
+    void OnNavigateCommand(wxCommandEvent& event);
+    void OnUpdateNavigateCommand(wxUpdateUIEvent& event);
     void OnEditCommand(wxCommandEvent& event);
     void OnUpdateEditCommand(wxUpdateUIEvent& event);
 

@@ -6,11 +6,34 @@
 #include "web/ScriptDialog.h"
 
 #include <webkit2/webkit2.h>
+#include <wx/defs.h>
 #include <wx/uri.h>
 
 namespace {
 
 constexpr char kNativeViewKey[] = "orvante-native-view";
+
+// The keys that the program's key tables use, as wx codes them; 0 for any other.
+int WxKeyCode(guint keyval)
+{
+    const guint upper = gdk_keyval_to_upper(keyval);
+    if ((upper >= GDK_KEY_A && upper <= GDK_KEY_Z) || (upper >= GDK_KEY_0 && upper <= GDK_KEY_9))
+        return static_cast<int>(upper);
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12)
+        return WXK_F1 + static_cast<int>(keyval - GDK_KEY_F1);
+    switch (keyval) {
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab: return WXK_TAB;
+    case GDK_KEY_BackSpace: return WXK_BACK;
+    case GDK_KEY_Page_Up: return WXK_PAGEUP;
+    case GDK_KEY_Page_Down: return WXK_PAGEDOWN;
+    case GDK_KEY_Left: return WXK_LEFT;
+    case GDK_KEY_Right: return WXK_RIGHT;
+    case GDK_KEY_Insert: return WXK_INSERT;
+    case GDK_KEY_Delete: return WXK_DELETE;
+    default: return 0;
+    }
+}
 
 std::string UriOf(WebKitURIRequest* request)
 {
@@ -167,11 +190,18 @@ struct CNativeView::Handlers {
         return FALSE;
     }
 
+    // The frame's keys (switching tabs, Back, the editing keys) come before the page's, as wx
+    // offers them only after the page has left them.
     static gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data)
     {
+        CNativeView& native = Of(data);
         if (event->keyval != GDK_KEY_Escape && !event->is_modifier)
-            Of(data).m_policy.OnKey(event->hardware_keycode, true);
-        return FALSE;
+            native.m_policy.OnKey(event->hardware_keycode, true);
+        const int key = WxKeyCode(event->keyval);
+        return key != 0 && native.m_listener != nullptr &&
+               native.m_listener->OnKeyBeforePage(key, (event->state & GDK_CONTROL_MASK) != 0,
+                                                  (event->state & GDK_SHIFT_MASK) != 0,
+                                                  (event->state & GDK_MOD1_MASK) != 0);
     }
 
     static gboolean OnKeyRelease(GtkWidget*, GdkEventKey* event, gpointer data)

@@ -39,6 +39,9 @@ public:
         /// What the status bar says of the page: the link under the pointer, how far a load has
         /// come, or nothing.
         virtual void OnStatusText(const wxString& text) = 0;
+        /// A key pressed in the page, before the page has it: `key` as wx codes it (WXK_TAB,
+        /// 'A'...), or 0 for one the program has no use for. True when the tab took it.
+        virtual bool OnKeyBeforePage(int key, bool ctrl, bool shift, bool alt) = 0;
 
     protected:
         ~IListener() = default;

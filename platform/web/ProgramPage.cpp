@@ -40,7 +40,7 @@ std::string CProgramPage::Html() const
                        Escaped(m_headline) + "</h2><p id=\"sentence\">" + Escaped(m_sentence) +
                        "</p><p id=\"address\" style=\"color:#666;word-break:break-all\">" + address + "</p>";
     if (!m_buttonId.empty())
-        page += "<button id=\"" + Escaped(m_buttonId) + "\" data-address=\"" + address +
+        page += "<button id=\"" + Escaped(m_buttonId) + "\" autofocus data-address=\"" + address +
                 "\" onclick=\"location.replace(this.dataset.address)\">" + Escaped(m_buttonLabel) + "</button>";
     return page + "</body></html>";
 }

@@ -16,7 +16,7 @@ public:
 
     /// Adds the button `id`, labelled `label`. The program's page is about:blank to WebKit, so
     /// reloading it would only reload that: the button goes to the address instead, in place of
-    /// the program's page in the tab's history.
+    /// the program's page in the tab's history. It has the page's focus, so that Enter presses it.
     CProgramPage& WithButton(const char* id, const wxString& label);
 
     std::string Html() const;

@@ -317,10 +317,16 @@ TEST_F(WebContentTest, ACrashedTabShowsAKoreanNoticeIsNeverMirroredAndReloads)
         EXPECT_EQ(m_pairing->KoreanEcho(), 0);
         EXPECT_EQ(m_pairing->EnglishEcho(), 0);
 
-        // The user brings the tab forward and presses the notice's own button; that reload is the
-        // first request since the crash: nothing was mirrored, nothing reloaded by itself.
+        // The user brings the tab forward and presses the notice's own button, the first time by
+        // its key (it has the page's focus), then with the pointer; that reload is the first
+        // request since the crash: nothing was mirrored, nothing reloaded by itself.
         ActivateTab(crashed);
-        EXPECT_TRUE(ClickElement(crashed, "reload"));
+        if (crashedViews.size() == 1) {
+            crashed.GetFrame()->SetFocus();
+            wxUIActionSimulator().Char(WXK_RETURN);
+        } else {
+            EXPECT_TRUE(ClickElement(crashed, "reload"));
+        }
         EXPECT_EQ(StandInSite::WaitForRequest(koreanCrashed ? KoreanSiteHost : EnglishSiteHost,
                                               koreanCrashed ? "/ko/game/" : "/en/game/", before),
                   before);

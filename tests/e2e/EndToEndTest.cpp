@@ -247,6 +247,68 @@ TEST_F(EndToEnd, APageMirroredIntoAnEditionThatLacksItSaysSoAndItsButtonTakesTha
     EXPECT_EQ(visible(bus.WaitForTree(m_pid, noneLeft, "no notice left")), 0);
 }
 
+// With keys alone: Tab and Shift+Tab go round the dialog bar, the tab strip and the page, and F6
+// between the page and the tabs; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch
+// tabs from inside a page too, and the page of the tab made active takes the keys; the Window
+// menu lists both windows; Alt+Left, Alt+Right and F5 go back, forward and reload.
+TEST_F(EndToEnd, TheKeyboardAloneReachesEveryTabAndPageAndMovesThePages)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    ASSERT_NO_FATAL_FAILURE(StartAndArm());
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    // From the tabs back over the dialog bar into the page.
+    std::size_t from = ReadSiteLog().size();
+    Keys({"shift+Tab", "shift+Tab"});
+    FollowLink(1);  // English "News"
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", from), 0);
+    ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/news/"), from), 0);
+
+    const struct {
+        const char* key;
+        const char* title;
+    } switches[] = {
+        {"ctrl+Tab", "오르반테 - ORVANTE"},
+        {"ctrl+Page_Down", "Orvante - ORVANTE"},
+        {"ctrl+shift+Tab", "오르반테 - ORVANTE"},
+        {"ctrl+Page_Up", "Orvante - ORVANTE"},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.key);
+        Keys({s.key});
+        EXPECT_TRUE(WaitForActiveWindowTitle(s.title));
+    }
+    // The Korean tab's page has the keys once its tab is made active from the English page.
+    Keys({"ctrl+Tab"});
+    ASSERT_TRUE(WaitForActiveWindowTitle("오르반테 - ORVANTE"));
+    from = ReadSiteLog().size();
+    FollowLink(1);  // Korean "게임" on the news page
+    ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/game/"), from), 0);
+    ASSERT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/game/"), from), 0);
+
+    // F6: the tab strip has the keys, and Right moves to the next tab; Tab goes on into its page.
+    Keys({"F6", "Right"});
+    EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    from = ReadSiteLog().size();
+    Keys({"Tab"});
+    FollowLink(1);  // English "News"
+    ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", from), 0);
+    ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/news/"), from), 0);
+    // The Window menu's first listed window, by its number.
+    Keys({"alt+w", "1"});
+    EXPECT_TRUE(WaitForActiveWindowTitle("오르반테 - ORVANTE"));
+
+    const struct {
+        const char* key;
+        const char* path;
+    } moves[] = {{"alt+Left", "/ko/game/"}, {"alt+Right", "/ko/news/"}, {"F5", "/ko/news/"}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.key);
+        from = ReadSiteLog().size();
+        Keys({m.key});
+        EXPECT_GE(WaitForRequest(KoreanHost(), LoadedBeacon(m.path), from), 0);
+    }
+}
+
 TEST_F(EndToEnd, TheTitleFollowsTheActiveTab)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
