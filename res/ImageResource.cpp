@@ -5,12 +5,10 @@
 
 #include <string>
 
-EmbeddedFile FindBitmapResource(int id)
-{
-    return id == IDR_MAIN_FRAME ? FindEmbeddedFile("toolbar.bmp") : EmbeddedFile{};
-}
-
 namespace {
+
+// The main toolbar's buttons in the order of its resource: res/images/toolbar-<name>.svg.
+constexpr const char* kMainToolbarImages[] = {"new", "open", "save", "cut", "copy", "paste", "print", "about"};
 
 template <std::size_t N> std::vector<EmbeddedFile> IconFiles(const std::string& stem, const int (&sizes)[N])
 {
@@ -21,6 +19,16 @@ template <std::size_t N> std::vector<EmbeddedFile> IconFiles(const std::string& 
 }
 
 }  // namespace
+
+std::vector<EmbeddedFile> FindToolbarImages(int id)
+{
+    if (id != IDR_MAIN_FRAME)
+        return {};
+    std::vector<EmbeddedFile> files;
+    for (const char* name : kMainToolbarImages)
+        files.push_back(FindEmbeddedFile(("toolbar-" + std::string(name) + ".svg").c_str()));
+    return files;
+}
 
 std::vector<EmbeddedFile> FindIconResource(int id)
 {

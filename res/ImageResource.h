@@ -4,8 +4,9 @@
 
 #include <vector>
 
-/// The device-independent bitmap file of bitmap resource `id`; empty when unknown.
-EmbeddedFile FindBitmapResource(int id);
+/// The SVG sources of the button images of toolbar resource `id`, one per button in order;
+/// empty when unknown.
+std::vector<EmbeddedFile> FindToolbarImages(int id);
 
 /// The PNG images of icon resource `id`, smallest first; empty when unknown.
 std::vector<EmbeddedFile> FindIconResource(int id);

@@ -4,7 +4,8 @@
 #include <vector>
 
 /// A toolbar resource: button image size and the items in order, 0 standing for a separator.
-/// The images are the bitmap resource of the same identifier, one per non-separator item.
+/// The images are those of the same identifier (FindToolbarImages), one per non-separator item,
+/// each drawn in imageWidth x imageHeight at the default scale.
 struct ToolbarResource {
     std::uint16_t version = 0;
     std::uint16_t imageWidth = 0;

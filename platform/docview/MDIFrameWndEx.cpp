@@ -44,6 +44,16 @@ class CToolBarArt : public wxAuiDefaultToolBarArt {
 public:
     explicit CToolBarArt(const wxColour& face) { m_baseColour = face; }
     wxAuiToolBarArt* Clone() override { return new CToolBarArt(*this); }
+
+    // wx's sheen starts half-way to white, which turns the top of a dark bar mid-grey, where
+    // neither dark nor light icons stand out; a quarter of the way keeps the bar behind the
+    // icons on its face's side of the middle.
+    void DrawBackground(wxDC& dc, wxWindow*, const wxRect& rect) override
+    {
+        wxRect area = rect;
+        ++area.height;
+        dc.GradientFillLinear(area, m_baseColour.ChangeLightness(125), m_baseColour.ChangeLightness(90), wxSOUTH);
+    }
 };
 
 // A bar in the look's face, its own text and that of the controls on it in the look's text
@@ -109,6 +119,7 @@ CMDIFrameWndEx::~CMDIFrameWndEx()
 
 bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
 {
+    m_resourceId = id;
     m_frameTitle = LoadResourceString(id).BeforeFirst('\n');
     if (!Create(manager, nullptr, wxID_ANY, m_frameTitle, wxDefaultPosition, kDefaultSize))
         return false;
@@ -185,9 +196,10 @@ void CMDIFrameWndEx::ApplyLook(const LookColours& look)
     const wxAuiPaneInfoArray& panes = m_bands.GetAllPanes();
     for (std::size_t i = 0; i < panes.GetCount(); ++i) {
         wxWindow* bar = panes.Item(i).window;
-        if (auto* toolBar = dynamic_cast<wxAuiToolBar*>(bar))
+        if (auto* toolBar = dynamic_cast<wxAuiToolBar*>(bar)) {
             toolBar->SetArtProvider(new CToolBarArt(look.barFace));
-        else if (panes.Item(i).IsToolbar())
+            SetToolBarInk(*toolBar, m_resourceId, look.HasDarkBars() ? IconInk::Light : IconInk::Dark);
+        } else if (panes.Item(i).IsToolbar())
             PaintBar(*bar, look);
     }
     if (GetStatusBar() != nullptr)

@@ -47,7 +47,8 @@ public:
     /// "document title[:n] - frame title" for the active document, the frame title alone with none.
     void UpdateFrameTitle();
 
-    /// Draws the tabs and the bars with `look` and repaints the whole frame at once.
+    /// Draws the tabs and the bars with `look`, the icons of the toolbars (those of the frame's
+    /// resource) in the ink that their face needs, and repaints the whole frame at once.
     void ApplyLook(const LookColours& look);
     void OnLookChanged(const LookColours& look) override { ApplyLook(look); }
 
@@ -75,6 +76,7 @@ private:
     void OnNextWindow(wxCommandEvent& event);
 
     wxAuiManager m_bands;
+    int m_resourceId = 0;  // the frame's resource, whose menu, icons and toolbar it shows
     wxString m_frameTitle;
     wxString m_defaultPerspective;
     MDITabInfo m_tabInfo;

@@ -14,6 +14,9 @@ struct LookColours {
     wxColour barFace;
     wxColour barBorder;
     wxColour barText;
+
+    /// Whether the bars' face is dark, so that what is drawn on it stands out in light ink.
+    bool HasDarkBars() const;
 };
 
 /// Told whenever another look comes into force.

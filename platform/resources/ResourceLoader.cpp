@@ -11,7 +11,9 @@
 #include <wx/imagpng.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
-#include <wx/settings.h>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,32 @@ wxMenu* BuildMenu(const std::vector<MenuNode>& nodes)
     return menu;
 }
 
+// An item of a toolbar resource: a button with its image's source, or a separator (command 0).
+struct ToolbarItem {
+    int command;
+    EmbeddedFile image;
+};
+
+// The items of toolbar resource `id` in order; none when the resource has fewer images than
+// buttons.
+std::optional<std::vector<ToolbarItem>> ToolbarItems(int id)
+{
+    const std::vector<EmbeddedFile> images = FindToolbarImages(id);
+    std::vector<ToolbarItem> items;
+    std::size_t image = 0;
+    for (const int command : GetToolbarResource(id).items) {
+        if (command != 0 && image == images.size())
+            return std::nullopt;
+        items.push_back({command, command != 0 ? images[image++] : EmbeddedFile{}});
+    }
+    return items;
+}
+
+wxBitmapBundle ToolbarImage(const ToolbarResource& resource, const ToolbarItem& item, IconInk ink, bool enabled)
+{
+    return CToolbarImage::Load(item.image, wxSize(resource.imageWidth, resource.imageHeight), ink, enabled);
+}
+
 }  // namespace
 
 wxString LoadResourceString(int id)
@@ -68,43 +96,38 @@ wxMenuBar* LoadMenuBar(int id)
     return bar;
 }
 
-wxBitmap LoadToolbarBitmap(int id)
-{
-    wxImage image = DecodeImage(FindBitmapResource(id), wxBITMAP_TYPE_BMP);
-    if (!image.IsOk())
-        return {};
-    // Transparent, so that buttons show the bar each look draws; the button face beneath shows
-    // wherever transparency is dropped.
-    image.SetMaskColour(192, 192, 192);
-    image.InitAlpha();
-    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    image.Replace(192, 192, 192, face.Red(), face.Green(), face.Blue());
-    return wxBitmap(image);
-}
-
-bool LoadToolBar(wxAuiToolBar& toolBar, int id)
+bool LoadToolBar(wxAuiToolBar& toolBar, int id, IconInk ink)
 {
     const ToolbarResource& resource = GetToolbarResource(id);
-    const wxBitmap strip = LoadToolbarBitmap(id);
-    if (resource.items.empty() || !strip.IsOk())
+    const std::optional<std::vector<ToolbarItem>> items = ToolbarItems(id);
+    if (!items || items->empty())
         return false;
-
-    const int width = resource.imageWidth;
-    const int height = resource.imageHeight;
-    toolBar.SetToolBitmapSize(wxSize(width, height));
-    int image = 0;
-    for (const int command : resource.items) {
-        if (command == 0) {
+    toolBar.SetToolBitmapSize(wxSize(resource.imageWidth, resource.imageHeight));
+    for (const ToolbarItem& item : *items) {
+        if (item.command == 0) {
             toolBar.AddSeparator();
             continue;
         }
-        const wxRect cell(image++ * width, 0, width, height);
-        if (cell.GetRight() >= strip.GetWidth())
+        const wxBitmapBundle enabled = ToolbarImage(resource, item, ink, true);
+        if (!enabled.IsOk())
             return false;
-        toolBar.AddTool(command, wxString(), strip.GetSubBitmap(cell), wxNullBitmap, wxITEM_NORMAL,
-                        GetCommandTooltip(command), GetCommandPrompt(command), nullptr);
+        toolBar.AddTool(item.command, wxString(), enabled, ToolbarImage(resource, item, ink, false), wxITEM_NORMAL,
+                        GetCommandTooltip(item.command), GetCommandPrompt(item.command), nullptr);
     }
     return toolBar.Realize();
+}
+
+void SetToolBarInk(wxAuiToolBar& toolBar, int id, IconInk ink)
+{
+    const ToolbarResource& resource = GetToolbarResource(id);
+    for (const ToolbarItem& item : ToolbarItems(id).value_or(std::vector<ToolbarItem>())) {
+        wxAuiToolBarItem* tool = item.command != 0 ? toolBar.FindTool(item.command) : nullptr;
+        if (tool == nullptr)
+            continue;
+        tool->SetBitmap(ToolbarImage(resource, item, ink, true));
+        tool->SetDisabledBitmap(ToolbarImage(resource, item, ink, false));
+    }
+    toolBar.Refresh();
 }
 
 wxIconBundle LoadIconBundle(int id)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <wx/bitmap.h>
+#include "resources/ToolbarImage.h"
+
 #include <wx/iconbndl.h>
 #include <wx/string.h>
 
@@ -16,12 +17,12 @@ wxString LoadResourceString(int id);
 /// A new menu bar built from menu resource `id`; the caller owns it. Null when unknown.
 wxMenuBar* LoadMenuBar(int id);
 
-/// Adds the buttons and separators of toolbar resource `id`, with images cut from bitmap
-/// resource `id`, tooltips and status prompts from the string table. False when any is missing.
-bool LoadToolBar(wxAuiToolBar& toolBar, int id);
+/// Adds the buttons and separators of toolbar resource `id`, with its images in `ink`, tooltips
+/// and status prompts from the string table. False when any is missing.
+bool LoadToolBar(wxAuiToolBar& toolBar, int id, IconInk ink = IconInk::Dark);
 
-/// Bitmap resource `id` with its light-grey background transparent, the button face colour beneath.
-wxBitmap LoadToolbarBitmap(int id);
+/// Draws the buttons that `toolBar` holds of toolbar resource `id` in `ink` from now on.
+void SetToolBarInk(wxAuiToolBar& toolBar, int id, IconInk ink);
 
 /// Every size of icon resource `id`; empty when unknown.
 wxIconBundle LoadIconBundle(int id);

@@ -1,5 +1,4 @@
 #include "resources/ResourceLoader.h"
-#include "res/ImageResource.h"
 #include "res/Resource.h"
 #include "resources/ResourceDialog.h"
 
@@ -12,8 +11,6 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
-#include <wx/mstream.h>
-#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
@@ -62,33 +59,6 @@ TEST(LoadToolBar, AddsEightButtonsAndTwoSeparatorsWithTheirHelp)
     EXPECT_EQ(image.GetWidth(), 16);
     EXPECT_EQ(image.GetHeight(), 15);
     frame->Destroy();
-}
-
-TEST(LoadToolbarBitmap, MapsLightGreyToTheButtonFace)
-{
-    const wxImage strip = LoadToolbarBitmap(IDR_MAIN_FRAME).ConvertToImage();
-    ASSERT_TRUE(strip.IsOk());
-    EXPECT_EQ(strip.GetWidth(), 128);
-    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    EXPECT_EQ(wxColour(strip.GetRed(0, 0), strip.GetGreen(0, 0), strip.GetBlue(0, 0)), face);
-}
-
-TEST(LoadToolbarBitmap, MakesLightGreyTransparentAndTheImagesOpaque)
-{
-    const EmbeddedFile file = FindBitmapResource(IDR_MAIN_FRAME);
-    wxMemoryInputStream stream(file.data, file.size);
-    const wxImage resource(stream, wxBITMAP_TYPE_BMP);
-    const wxImage strip = LoadToolbarBitmap(IDR_MAIN_FRAME).ConvertToImage();
-    ASSERT_TRUE(resource.IsOk() && strip.HasAlpha());
-    ASSERT_EQ(strip.GetSize(), resource.GetSize());
-    int wrong = 0;
-    for (int y = 0; y < strip.GetHeight(); ++y)
-        for (int x = 0; x < strip.GetWidth(); ++x) {
-            const wxColour colour(resource.GetRed(x, y), resource.GetGreen(x, y), resource.GetBlue(x, y));
-            const bool grey = colour == wxColour(192, 192, 192);
-            wrong += strip.GetAlpha(x, y) != (grey ? wxIMAGE_ALPHA_TRANSPARENT : wxIMAGE_ALPHA_OPAQUE);
-        }
-    EXPECT_EQ(wrong, 0);
 }
 
 TEST(LoadIconBundle, HasEveryApplicationIconSize)

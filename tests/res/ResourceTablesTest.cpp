@@ -203,7 +203,7 @@ TEST(StringTable, ApplicationStringsAndIndicators)
     EXPECT_NE(FindResourceString(AFX_IDS_MDICHILD), nullptr);
 }
 
-TEST(ToolbarResource, EightButtonsInThreeGroupsMatchingTheBitmap)
+TEST(ToolbarResource, EightButtonsInThreeGroupsEachWithAnImageOfItsSize)
 {
     const ToolbarResource& bar = GetToolbarResource(IDR_MAIN_FRAME);
     EXPECT_EQ(bar.version, 1);
@@ -211,48 +211,14 @@ TEST(ToolbarResource, EightButtonsInThreeGroupsMatchingTheBitmap)
     EXPECT_EQ(bar.imageHeight, 15);
     EXPECT_EQ(bar.items, (std::vector<std::uint16_t>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT,
                                                      ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT}));
-}
-
-std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
-std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-
-TEST(BitmapResource, IsA128By15SixteenColourDibWithTheStandardPalette)
-{
-    const EmbeddedFile bmp = FindBitmapResource(IDR_MAIN_FRAME);
-    ASSERT_GE(bmp.size, 14u + 40u + 64u);
-    const unsigned char* p = bmp.data;
-    EXPECT_EQ(std::memcmp(p, "BM", 2), 0);
-    EXPECT_EQ(Le32(p + 2), bmp.size);
-    const unsigned char* info = p + 14;
-    EXPECT_EQ(Le32(info), 40u);                        // BITMAPINFOHEADER
-    EXPECT_EQ(static_cast<int>(Le32(info + 4)), 128);  // width: eight 16-pixel images
-    EXPECT_EQ(static_cast<int>(Le32(info + 8)), 15);
-    EXPECT_EQ(Le16(info + 12), 1);
-    EXPECT_EQ(Le16(info + 14), 4);
-    EXPECT_EQ(Le32(info + 16), 0u);  // uncompressed
-
-    const unsigned char expected[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                           {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                           {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                                           {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
-    const unsigned char* palette = info + 40;
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(palette[4 * i + 2], expected[i][0]) << i;
-        EXPECT_EQ(palette[4 * i + 1], expected[i][1]) << i;
-        EXPECT_EQ(palette[4 * i + 0], expected[i][2]) << i;
+    const std::vector<EmbeddedFile> images = FindToolbarImages(IDR_MAIN_FRAME);
+    ASSERT_EQ(images.size(), 8u);
+    for (const EmbeddedFile& image : images) {
+        const std::string svg(reinterpret_cast<const char*>(image.data), image.size);
+        EXPECT_NE(svg.find("<svg "), std::string::npos);
+        EXPECT_NE(svg.find(R"(viewBox="0 0 16 15")"), std::string::npos);
     }
-    // Every image stands on the light-grey background (palette index 7) at one corner at least.
-    const unsigned char* pixels = p + Le32(p + 10);
-    auto index = [&](int x, int y) {  // rows are stored bottom-up, 64 bytes each
-        const unsigned char byte = pixels[(14 - y) * 64 + x / 2];
-        return x % 2 == 0 ? byte >> 4 : byte & 0x0F;
-    };
-    for (int image = 0; image < 8; ++image) {
-        const int left = image * 16, right = left + 15;
-        const bool greyCorner =
-            index(left, 0) == 7 || index(right, 0) == 7 || index(left, 14) == 7 || index(right, 14) == 7;
-        EXPECT_TRUE(greyCorner) << image;
-    }
+    EXPECT_TRUE(FindToolbarImages(IDR_BROWSER_DOC).empty());
 }
 
 TEST(DialogResource, AboutBoxHasIconTwoLinesAndOneDefaultButton)

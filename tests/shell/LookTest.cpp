@@ -1,5 +1,6 @@
 #include "GuiTest.h"
 #include "MainFrameFixture.h"
+#include "ScreenColours.h"
 #include "StandInSite.h"
 
 #include "looks/MFCVisualManagerOffice2007.h"
@@ -7,72 +8,29 @@
 #include "looks/MFCVisualManagerWindows7.h"
 #include "pairing/SiteHosts.h"
 #include "res/EmbeddedFiles.h"
-#include "res/ImageResource.h"
 #include "res/Resource.h"
-#include "res/ToolbarResource.h"
 #include "shell/MainFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
-#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/image.h>
 #include <wx/menu.h>
-#include <wx/mstream.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kMenuLooks[] = {ID_LOOK_WIN2000,         ID_LOOK_OFFICEXP,         ID_LOOK_WINXP,
-                              ID_LOOK_OFFICE2003,      ID_LOOK_VS2005,           ID_LOOK_VS2008,
-                              ID_LOOK_OFFICE2007_BLUE, ID_LOOK_OFFICE2007_BLACK, ID_LOOK_OFFICE2007_SILVER,
-                              ID_LOOK_OFFICE2007_AQUA};
-
-wxColour PixelAt(const wxImage& image, int x, int y)
-{
-    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
-}
-
-// Two colours the screen shows for one: no channel more than a shade apart. The looks' own
-// colours lie further apart than this.
-bool SameColour(const wxColour& a, const wxColour& b)
-{
-    constexpr int kShade = 2;
-    return std::abs(a.Red() - b.Red()) <= kShade && std::abs(a.Green() - b.Green()) <= kShade &&
-           std::abs(a.Blue() - b.Blue()) <= kShade;
-}
-
 std::string Html(const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string(); }
-
-// WCAG 2's relative luminance and contrast ratio.
-double Luminance(const wxColour& colour)
-{
-    const auto linear = [](unsigned char value) {
-        const double s = value / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) + 0.0722 * linear(colour.Blue());
-}
-
-double Contrast(const wxColour& a, const wxColour& b)
-{
-    const double first = Luminance(a);
-    const double second = Luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 // The text in `area` of `screen`: the area's most common colour is its background, and the
 // pixel that stands out most against it is the core of a glyph.
@@ -103,35 +61,6 @@ TextOnBar MeasureText(const wxImage& screen, const wxRect& area)
     return measured;
 }
 
-// Image `index` of the toolbar's bitmap as the resource holds it, light-grey background and all.
-wxImage ToolbarResourceCell(int index)
-{
-    const EmbeddedFile file = FindBitmapResource(IDR_MAIN_FRAME);
-    wxMemoryInputStream stream(file.data, file.size);
-    const wxImage strip(stream, wxBITMAP_TYPE_BMP);
-    const ToolbarResource& toolbar = GetToolbarResource(IDR_MAIN_FRAME);
-    return strip.GetSubImage(wxRect(index * toolbar.imageWidth, 0, toolbar.imageWidth, toolbar.imageHeight));
-}
-
-bool IsResourceBackground(const wxImage& cell, int x, int y) { return PixelAt(cell, x, y) == wxColour(192, 192, 192); }
-
-// Where in `area` of `screen` the icon `drawn` lies, found by the pixels it paints itself
-// (those the resource does not give the background); none when it is not there.
-std::optional<wxPoint> FindIcon(const wxImage& screen, const wxRect& area, const wxImage& cell, const wxImage& drawn)
-{
-    for (int top = area.y; top + cell.GetHeight() <= area.GetBottom() + 1; ++top)
-        for (int left = area.x; left + cell.GetWidth() <= area.GetRight() + 1; ++left) {
-            bool match = true;
-            for (int y = 0; match && y < cell.GetHeight(); ++y)
-                for (int x = 0; match && x < cell.GetWidth(); ++x)
-                    match = IsResourceBackground(cell, x, y) ||
-                            SameColour(PixelAt(screen, left + x, top + y), PixelAt(drawn, x, y));
-            if (match)
-                return wxPoint(left, top);
-        }
-    return std::nullopt;
-}
-
 EmbeddedFile WithoutBlackStyle(const char* name)
 {
     return std::strcmp(name, "BLACK_IDX_OFFICE2007_STYLE") == 0 ? EmbeddedFile{} : FindEmbeddedFile(name);
@@ -150,12 +79,6 @@ protected:
             ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, LoadedBeacon("/en/game/")), 0);
         }
         ASSERT_TRUE(WaitForRepaint(m_frame));
-    }
-
-    void Choose(int look)
-    {
-        wxCommandEvent command(wxEVT_MENU, look);
-        m_frame->ProcessWindowEvent(command);
     }
 
     // The look items that carry a mark in the menu bar showing now, after its update.
@@ -402,39 +325,6 @@ TEST_F(LookTest, EveryMenuLookKeepsTheTabCaptionsReadable)
             }
         }
         EXPECT_EQ(measured, 2) << look;
-    }
-}
-
-// Leaves build/screenshots/look-toolbar-*.png to be looked at.
-TEST_F(LookTest, EveryMenuLookShowsItsOwnBarColourAroundTheToolbarIcons)
-{
-    wxAuiToolBar* bar = m_frame->GetToolBarBand();
-    const wxAuiToolBarItem* separator = bar->FindToolByIndex(3);
-    ASSERT_EQ(separator->GetKind(), wxITEM_SEPARATOR);
-    for (const int look : kMenuLooks) {
-        Choose(look);
-        const wxImage screen = Screen(wxString::Format("look-toolbar-%d", look));
-        ASSERT_TRUE(screen.IsOk());
-        // The bar's gradient runs from top to bottom; beside a separator's line it shows bare.
-        const int bareX = bar->ClientToScreen(separator->GetSizerItem()->GetRect().GetPosition()).x;
-        int image = 0;
-        for (std::size_t i = 0; i < bar->GetToolCount(); ++i) {
-            wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
-            if (tool->GetKind() == wxITEM_SEPARATOR)
-                continue;
-            const wxImage cell = ToolbarResourceCell(image++);
-            const wxRect button(bar->ClientToScreen(bar->GetToolRect(tool->GetId()).GetPosition()),
-                                bar->GetToolRect(tool->GetId()).GetSize());
-            const std::optional<wxPoint> at =
-                FindIcon(screen, button, cell, tool->GetCurrentBitmapFor(bar).ConvertToImage());
-            ASSERT_TRUE(at) << "icon " << tool->GetId() << " of look " << look;
-            int foreign = 0;
-            for (int y = 0; y < cell.GetHeight(); ++y)
-                for (int x = 0; x < cell.GetWidth(); ++x)
-                    foreign += IsResourceBackground(cell, x, y) &&
-                               !SameColour(PixelAt(screen, at->x + x, at->y + y), PixelAt(screen, bareX, at->y + y));
-            EXPECT_EQ(foreign, 0) << "pixels around icon " << tool->GetId() << " of look " << look;
-        }
     }
 }
 

@@ -79,6 +79,12 @@ void MainFrameFixture::OpenFrameAndLetItSettle()
     Drain();
 }
 
+void MainFrameFixture::Choose(int look)
+{
+    wxCommandEvent command(wxEVT_MENU, look);
+    m_frame->ProcessWindowEvent(command);
+}
+
 void MainFrameFixture::ActivateFrame()
 {
     m_frame->Raise();

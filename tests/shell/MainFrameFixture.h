@@ -4,6 +4,7 @@
 #include "browser/DocumentPairingHost.h"
 #include "docview/DocManager.h"
 #include "pairing/EditionPairing.h"
+#include "res/Resource.h"
 #include "shell/MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,12 @@ class CORVANTEView;
 
 #include <functional>
 #include <memory>
+
+/// The looks of the View menu's look submenu, in its order.
+inline constexpr int kMenuLooks[] = {ID_LOOK_WIN2000,         ID_LOOK_OFFICEXP,         ID_LOOK_WINXP,
+                                     ID_LOOK_OFFICE2003,      ID_LOOK_VS2005,           ID_LOOK_VS2008,
+                                     ID_LOOK_OFFICE2007_BLUE, ID_LOOK_OFFICE2007_BLACK, ID_LOOK_OFFICE2007_SILVER,
+                                     ID_LOOK_OFFICE2007_AQUA};
 
 /// The main frame as the application sets it up, on a profile of its own: document manager
 /// with the one template, a fresh pairing state, and New handled as the application does.
@@ -34,6 +41,8 @@ protected:
     /// page has loaded (when the stand-in site runs), so that nothing a load does comes later;
     /// tests of menus and bars start after it.
     void OpenFrameAndLetItSettle();
+    /// Issues look command `look` to the frame, as its menu item does.
+    void Choose(int look);
     /// Makes the frame the active window, where simulated keys go.
     void ActivateFrame();
     /// The view of the `index`-th document, or null.
