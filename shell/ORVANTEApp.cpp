@@ -25,8 +25,6 @@
 #include <wx/stdpaths.h>
 #include <wx/webview.h>
 
-#include <gtk/gtk.h>
-
 namespace {
 
 constexpr wchar_t kRegistryKey[] = L"로컬 응용 프로그램 마법사에서 생성된 응용 프로그램";
@@ -83,12 +81,6 @@ bool CORVANTEApp::InitInstance()
     if (!frame->LoadFrame(IDR_MAIN_FRAME, m_docManager.get()))
         return false;
     SetTopWindow(frame);
-    // The dock finds the desktop entry of a window by its class, which wx would set to the
-    // application's display name; that name is also its dialogs' caption, so the frame's class
-    // is set here instead, before the window is realised. Wayland uses the program name.
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    gtk_window_set_wmclass(GTK_WINDOW(frame->GetHandle()), kAppId, kAppId);
-    G_GNUC_END_IGNORE_DEPRECATIONS
 
     if (!ProcessShellCommand(m_commandLine)) {
         // The frame's timers keep running while a start-up message is up and may have opened

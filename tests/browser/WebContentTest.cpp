@@ -560,6 +560,15 @@ TEST_F(WebContentTest, ALongDownloadShowsItsProgressAndCancelStopsIt)
     ASSERT_TRUE(WaitUntil([] { return DownloadProgressWindow() != nullptr; }, 5s));
     CDownloadProgress* progress = DownloadProgressWindow();
     EXPECT_EQ(progress->GetTitle(), L"\uB0B4\uB824\uBC1B\uAE30");  // 내려받기
+    // A dialog over the main window, as the desktop and screen readers know dialogs.
+    auto* window = GTK_WINDOW(progress->GetHandle());
+    EXPECT_EQ(gtk_window_get_transient_for(window), GTK_WINDOW(m_frame->GetHandle()));
+    EXPECT_EQ(gtk_window_get_type_hint(window), GDK_WINDOW_TYPE_HINT_DIALOG);
+    EXPECT_FALSE(gtk_window_get_resizable(window));
+    EXPECT_EQ(atk_object_get_role(gtk_widget_get_accessible(progress->GetHandle())), ATK_ROLE_DIALOG);
+    GdkWMDecoration decorations{};
+    ASSERT_TRUE(gdk_window_get_decorations(gtk_widget_get_window(progress->GetHandle()), &decorations));
+    EXPECT_EQ(decorations & (GDK_DECOR_ALL | GDK_DECOR_MINIMIZE | GDK_DECOR_MAXIMIZE | GDK_DECOR_RESIZEH), 0);
     ASSERT_TRUE(WaitUntil([&] { return GaugeValue(progress) > 0; }, 5s));
     const int early = GaugeValue(progress);
     ASSERT_TRUE(WaitUntil([&] { return GaugeValue(progress) > early; }, 5s));
