@@ -37,6 +37,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_DOWNLOAD_ERROR, L"내려받는 중에 오류가 났습니다."},
     {IDS_DOWNLOAD_TITLE, L"내려받기"},
     {IDS_DOWNLOAD_CANCEL, L"취소"},
+    {IDS_DOWNLOAD_SAVED, L"내려받은 파일을 저장했습니다: %s"},
     {IDS_ERROR_CERTIFICATE, L"이 사이트의 인증서를 신뢰할 수 없습니다\n서버가 이 사이트의 서버임을 증명하지 못해 "
                             L"페이지를 요청하지 않았습니다. 다른 서버가 이 사이트를 가장하고 있을 수 있습니다."},
     {IDS_ERROR_UNREACHABLE, L"서버에 연결할 수 없습니다\n서버를 찾지 못했거나 서버가 연결을 받지 않았습니다. 주소를 "

@@ -354,6 +354,7 @@ TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThereOrNothingOnCanc
         SCOPED_TRACE(c.name);
         ScratchFolder folder("download-test");
         const DownloadWatcher downloads;
+        m_frame->SetStatusText(wxString(), 0);
         const bool save = *c.chosen != 0;
         FileChooserAnswerer answerer(save ? wxString::FromUTF8(folder.At(c.chosen)) : wxString());
         ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + c.path));
@@ -361,15 +362,19 @@ TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThereOrNothingOnCanc
         EXPECT_EQ(answerer.Title(), L"\uB2E4\uB978 \uC774\uB984\uC73C\uB85C \uC800\uC7A5");  // 다른 이름으로 저장
         EXPECT_EQ(answerer.ProposedName(), c.proposed);
         EXPECT_EQ(answerer.ProposedFolder().utf8_string(), DownloadFolder());
+        const wxString saved = L"\uB0B4\uB824\uBC1B\uC740 \uD30C\uC77C\uC744 \uC800\uC7A5\uD588\uC2B5\uB2C8\uB2E4: ";
         if (save) {
             EXPECT_TRUE(WaitUntil([&] { return Contents(folder.At(c.chosen)) == kSampleBody; }, 10s));
             EXPECT_TRUE(downloads.WaitUntilFinished(1));
             EXPECT_EQ(downloads.Failed(), 0);
             EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{c.chosen});  // no partial file beside it
+            // 내려받은 파일을 저장했습니다: <the file>
+            EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(0), saved + wxString::FromUTF8(folder.At(c.chosen)));
         } else {
             EXPECT_TRUE(downloads.WaitUntilFinished(1));
             EXPECT_EQ(downloads.Failed(), 1);
             EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
+            EXPECT_FALSE(m_frame->GetStatusBar()->GetStatusText(0).StartsWith(saved));
         }
         EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
         EXPECT_EQ(answerer.Answered(), 1);
