@@ -7,6 +7,7 @@
 #include "desktop/DesktopRegistration.h"
 #include "desktop/KoreanLocale.h"
 #include "desktop/LibraryMessages.h"
+#include "desktop/PrintChoices.h"
 #include "desktop/Profile.h"
 #include "desktop/TerminationSignals.h"
 #include "docview/DocManager.h"
@@ -21,9 +22,10 @@
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/image.h>
-#include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/webview.h>
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -165,9 +167,9 @@ void CORVANTEApp::OnFileOpen(wxCommandEvent& event) { m_docManager->OnFileOpen(e
 
 void CORVANTEApp::OnFilePrintSetup(wxCommandEvent&)
 {
-    wxPrintDialogData data;
-    wxPrintDialog dialog(GetTopWindow(), &data);
-    dialog.ShowModal();
+    wxWindow* frame = GetTopWindow();
+    CPrintChoices::OfRun().RunSetupDialog(frame != nullptr ? GTK_WINDOW(frame->GetHandle()) : nullptr,
+                                          LoadResourceString(ID_FILE_PRINT_SETUP).AfterLast('\n'));
 }
 
 void CORVANTEApp::OnAppExit(wxCommandEvent&) { CloseMainFrame(); }

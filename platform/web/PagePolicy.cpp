@@ -2,6 +2,7 @@
 
 #include "desktop/ExternalBrowser.h"
 #include "desktop/ModalWindows.h"
+#include "desktop/PrintChoices.h"
 #include "desktop/StandardError.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
@@ -215,8 +216,17 @@ void CPagePolicy::RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* oper
         return;
     WebKitPrintOperation* printing =
         operation != nullptr ? WEBKIT_PRINT_OPERATION(g_object_ref(operation)) : webkit_print_operation_new(view);
+    // Each print dialog starts from what the user chose last, here or in Print Setup.
+    CPrintChoices& choices = CPrintChoices::OfRun();
+    if (choices.Settings() != nullptr)
+        webkit_print_operation_set_print_settings(printing, choices.Settings());
+    if (choices.PageSetup() != nullptr)
+        webkit_print_operation_set_page_setup(printing, choices.PageSetup());
     GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
-    webkit_print_operation_run_dialog(printing, GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
+    if (webkit_print_operation_run_dialog(printing, GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr) ==
+        WEBKIT_PRINT_OPERATION_RESPONSE_PRINT)
+        choices.Keep(webkit_print_operation_get_print_settings(printing),
+                     webkit_print_operation_get_page_setup(printing));
     g_object_unref(printing);
 }
 

@@ -1,12 +1,14 @@
 #include "BrowserFixture.h"
 #include "FakeLauncher.h"
 #include "PageInput.h"
+#include "PrintDialogAnswerer.h"
 
 #include "GuiTest.h"
 #include "MessageBoxWatcher.h"
 #include "StandInSite.h"
 
 #include "browser/ORVANTEView.h"
+#include "desktop/PrintChoices.h"
 #include "pairing/SiteHosts.h"
 #include "res/Resource.h"
 
@@ -356,6 +358,42 @@ TEST_F(BrowserViewTest, NonWebAddressesGoToTheDesktopOnlyWithTheUsersConsent)
     EXPECT_EQ(boxes.Texts().size(), 0u);
     EXPECT_EQ(launcher.Opened().size(), 1u);
     EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), unasked);
+}
+
+// What Print Setup chose is where each later print dialog and Print Setup start, for the run;
+// a dialog cancelled leaves it as it was.
+TEST_F(BrowserViewTest, PrintSetupsChoicesAreWhereTheNextPrintAndPrintSetupStart)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    using Choice = PrintDialogAnswerer::Choice;
+    const auto printSetup = [&] {
+        CPrintChoices::OfRun().RunSetupDialog(GTK_WINDOW(m_frame->GetHandle()), L"\uC778\uC1C4 \uC124\uC815");
+    };
+    const auto print = [&] {
+        wxCommandEvent command(wxEVT_MENU, ID_FILE_PRINT);
+        view.ProcessEvent(command);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::optional<Choice> choose;
+        Choice shown;
+    } steps[] = {
+        {"Print Setup, choosing", printSetup, Choice{3, true}, {1, false}},
+        {"the print dialog", print, std::nullopt, {3, true}},
+        {"Print Setup again", printSetup, std::nullopt, {3, true}},
+        {"the print dialog after a cancelled Print Setup", print, std::nullopt, {3, true}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        PrintDialogAnswerer answerer(step.choose);
+        step.open();  // returns once the dialog is answered
+        ASSERT_TRUE(answerer.Shown().has_value());
+        EXPECT_EQ(answerer.Shown()->copies, step.shown.copies);
+        EXPECT_EQ(answerer.Shown()->landscape, step.shown.landscape);
+    }
 }
 
 }  // namespace

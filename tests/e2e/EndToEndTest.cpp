@@ -1165,6 +1165,7 @@ TEST_F(EndToEnd, EveryDialogSitsOverTheMainWindowAsADialogOfItsClass)
     } cases[] = {
         {"the About box", {"alt+h", "a"}, "ORVANTE 정보", "dialog", true},
         {"the Open dialog", {"ctrl+o"}, "파일 열기", "file chooser", false},
+        {"Print Setup", {"alt+f", "r"}, "인쇄 설정", "dialog", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
