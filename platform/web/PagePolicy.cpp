@@ -33,6 +33,15 @@ bool IsLoadable(const std::string& uri)
     return loadable;
 }
 
+// What the user asked to open and the desktop could not: nothing else would show for it.
+void SayNotOpened(const wxString& url)
+{
+    wxTheApp->CallAfter([url] {
+        AfxMessageBox(LoadResourceString(IDS_NOT_OPENED),
+                      wxString::Format(LoadResourceString(IDS_NOT_OPENED_WHY), url));
+    });
+}
+
 // The user agreed to a click's request for an address no tab shows.
 void AskToHandOver(const wxString& url)
 {
@@ -41,7 +50,7 @@ void AskToHandOver(const wxString& url)
     if (AfxMessageBox(LoadResourceString(IDS_OTHER_PROGRAM),
                       wxString::Format(LoadResourceString(IDS_OTHER_PROGRAM_ASK), url),
                       wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
-        OpenWithDesktopHandler(url);
+        OpenWithDesktopHandler(url, SayNotOpened);
 }
 
 }  // namespace
@@ -72,7 +81,7 @@ bool CPagePolicy::DecideNavigation(const std::string& uri, bool userGesture, boo
 void CPagePolicy::DecideNewWindow(const wxString& url)
 {
     if (m_gestures.Take(CUserGestures::Use::NewWindow, Now()))
-        OpenInExternalBrowser(url);
+        OpenInExternalBrowser(url, SayNotOpened);
 }
 
 CPagePolicy::ResponseVerdict CPagePolicy::DecideResponse(const std::string& uri, bool showable,

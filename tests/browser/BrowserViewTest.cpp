@@ -360,6 +360,54 @@ TEST_F(BrowserViewTest, NonWebAddressesGoToTheDesktopOnlyWithTheUsersConsent)
     EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), unasked);
 }
 
+// An address handed to the desktop that it cannot open, for want of a launcher or of a program
+// for the address, says so in Korean with the address; one it opened says nothing.
+TEST_F(BrowserViewTest, AnAddressTheDesktopCannotOpenSaysSo)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    using Outcome = FakeLauncher::Outcome;
+    const struct {
+        const char* name;
+        Outcome outcome;
+        const wchar_t* page;
+        const char* element;
+        const char* address;
+        std::size_t boxes;  // the question before an address of another program included
+    } cases[] = {
+        {"a new window, no launcher", Outcome::Missing, L"popups/", "blank-http", "http://example.org/from-http", 1},
+        {"another program's address, no launcher", Outcome::Missing, L"schemes/", "mailto",
+         "mailto:help@example.org?subject=orvante", 2},
+        {"a new window, nothing to open it with", Outcome::FindsNoHandler, L"popups/", "blank-http",
+         "http://example.org/from-http", 1},
+        {"another program's address, opened", Outcome::Opens, L"schemes/", "mailto",
+         "mailto:help@example.org?subject=orvante", 1},
+    };
+    CORVANTEView& view = ViewOf(NewDocument());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.Navigate2(kKoreanRoot + c.page);
+        ASSERT_TRUE(WaitForPage(view, kKoreanRoot + c.page));
+        FakeLauncher launcher(c.outcome);
+        MessageBoxWatcher boxes(wxID_YES);
+        EXPECT_TRUE(ClickElement(view, c.element));
+        if (c.outcome == Outcome::Opens) {
+            ASSERT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }, std::chrono::seconds(5)));
+            // A box would be up once the launcher's end has been heard and what it left dispatched.
+            EXPECT_TRUE(launcher.WaitUntilIdle());
+            Drain();
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == c.boxes; }, std::chrono::seconds(5)));
+        }
+        EXPECT_EQ(launcher.Opened().size(), c.outcome == Outcome::Missing ? 0u : 1u);
+        ASSERT_EQ(boxes.Texts().size(), c.boxes);
+        const wxString& said = boxes.Texts().back();
+        const bool saysNotOpened =
+            said.Contains(L"\uC2DC\uC791\uD558\uC9C0 \uBABB\uD588\uC2B5\uB2C8\uB2E4");  // 시작하지 못했습니다
+        EXPECT_EQ(saysNotOpened, c.outcome != Outcome::Opens) << said;
+        EXPECT_TRUE(said.Contains(c.address)) << said;
+    }
+}
+
 // What Print Setup chose is where each later print dialog and Print Setup start, for the run;
 // a dialog cancelled leaves it as it was.
 TEST_F(BrowserViewTest, PrintSetupsChoicesAreWhereTheNextPrintAndPrintSetupStart)
