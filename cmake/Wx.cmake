@@ -22,7 +22,7 @@ set(ORVANTE_WEBKIT_API "webkit2gtk-${CMAKE_MATCH_1}")
 set(ORVANTE_WEBKIT_API_EXTENSION "webkit2gtk-web-extension-${CMAKE_MATCH_1}")
 message(STATUS "wx's web view uses ${ORVANTE_WEBKIT_API}")
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET ${ORVANTE_WEBKIT_API})
-pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
+pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk+-3.0 gtk+-unix-print-3.0)
 
 # wx alone. The native toolkit's headers and libraries are each wing's own choice: GTK
 # (PkgConfig::GTK) for those that reach the toolkit itself, WebKitGTK (PkgConfig::WEBKIT, which

@@ -30,6 +30,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_OTHER_PROGRAM, L"이 주소는 다른 프로그램으로 열어야 합니다."},
     {IDS_OTHER_PROGRAM_ASK, L"%s\n\n열까요?"},
     {IDS_PAGE_MOVES_TOO_OFTEN, L"페이지가 주소를 1초에 %u번 넘게 바꾸어 닫습니다."},
+    {IDS_NOT_OPENED, L"이 주소를 열 프로그램을 시작하지 못했습니다."},
+    {IDS_NOT_OPENED_WHY,
+     L"%s\n\n주소를 넘겨받을 데스크톱 프로그램(xdg-open)이 없거나, 이 주소를 열 프로그램이 정해져 있지 않습니다."},
     {IDS_UNSAFE_DOWNLOAD_NAME, L"서버가 보낸 파일 이름이 안전하지 않아 내려받지 않았습니다."},
     {IDS_DOWNLOAD_FAILED, L"\"%s\" 파일로 내려받지 못했습니다."},
     {IDS_DOWNLOAD_NOT_WRITTEN, L"파일을 쓸 수 없습니다. 디스크가 가득 찼거나 쓸 권한이 없습니다."},
@@ -37,6 +40,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_DOWNLOAD_ERROR, L"내려받는 중에 오류가 났습니다."},
     {IDS_DOWNLOAD_TITLE, L"내려받기"},
     {IDS_DOWNLOAD_CANCEL, L"취소"},
+    {IDS_DOWNLOAD_SAVED, L"내려받은 파일을 저장했습니다: %s"},
     {IDS_ERROR_CERTIFICATE, L"이 사이트의 인증서를 신뢰할 수 없습니다\n서버가 이 사이트의 서버임을 증명하지 못해 "
                             L"페이지를 요청하지 않았습니다. 다른 서버가 이 사이트를 가장하고 있을 수 있습니다."},
     {IDS_ERROR_UNREACHABLE, L"서버에 연결할 수 없습니다\n서버를 찾지 못했거나 서버가 연결을 받지 않았습니다. 주소를 "

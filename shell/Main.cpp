@@ -3,6 +3,7 @@
 #include "desktop/CommandLineInfo.h"
 #include "desktop/SessionBus.h"
 #include "desktop/StandardError.h"
+#include "desktop/WindowClass.h"
 #include "res/AppIdentity.h"
 #include "res/CommandLineHelp.h"
 #include "shell/ORVANTEApp.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
         WriteStandardError("ORVANTE: the display cannot be opened (is DISPLAY set?)");
         return 1;
     }
+    // X11 desktops find the windows by their class; Wayland goes by the program name above.
+    GiveEveryWindowTheClass(CORVANTEApp::kAppId);
     app->SetCommandLine(ParseArguments(argc, argv));
     int code;
     if (app->CallOnInit())

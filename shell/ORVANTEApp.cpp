@@ -7,6 +7,7 @@
 #include "desktop/DesktopRegistration.h"
 #include "desktop/KoreanLocale.h"
 #include "desktop/LibraryMessages.h"
+#include "desktop/PrintChoices.h"
 #include "desktop/Profile.h"
 #include "desktop/TerminationSignals.h"
 #include "docview/DocManager.h"
@@ -21,7 +22,6 @@
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/image.h>
-#include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/webview.h>
 
@@ -83,12 +83,6 @@ bool CORVANTEApp::InitInstance()
     if (!frame->LoadFrame(IDR_MAIN_FRAME, m_docManager.get()))
         return false;
     SetTopWindow(frame);
-    // The dock finds the desktop entry of a window by its class, which wx would set to the
-    // application's display name; that name is also its dialogs' caption, so the frame's class
-    // is set here instead, before the window is realised. Wayland uses the program name.
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    gtk_window_set_wmclass(GTK_WINDOW(frame->GetHandle()), kAppId, kAppId);
-    G_GNUC_END_IGNORE_DEPRECATIONS
 
     if (!ProcessShellCommand(m_commandLine)) {
         // The frame's timers keep running while a start-up message is up and may have opened
@@ -173,9 +167,9 @@ void CORVANTEApp::OnFileOpen(wxCommandEvent& event) { m_docManager->OnFileOpen(e
 
 void CORVANTEApp::OnFilePrintSetup(wxCommandEvent&)
 {
-    wxPrintDialogData data;
-    wxPrintDialog dialog(GetTopWindow(), &data);
-    dialog.ShowModal();
+    wxWindow* frame = GetTopWindow();
+    CPrintChoices::OfRun().RunSetupDialog(frame != nullptr ? GTK_WINDOW(frame->GetHandle()) : nullptr,
+                                          LoadResourceString(ID_FILE_PRINT_SETUP).AfterLast('\n'));
 }
 
 void CORVANTEApp::OnAppExit(wxCommandEvent&) { CloseMainFrame(); }

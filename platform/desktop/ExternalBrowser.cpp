@@ -1,7 +1,8 @@
 #include "desktop/ExternalBrowser.h"
 
 #include <glib.h>
-#include <wx/utils.h>
+
+#include <memory>
 
 namespace {
 
@@ -37,29 +38,54 @@ wxString NormalisedUrl(const wxString& url, bool (*accept)(GUri*))
     return result;
 }
 
+struct Launch {
+    wxString url;
+    NotOpenedHandler notOpened;
+};
+
+// xdg-open ends with a status other than 0 when it found nothing to open the address with, or
+// what it started could not open it.
+void OnLauncherEnded(GPid pid, gint status, gpointer data)
+{
+    const std::unique_ptr<Launch> launch(static_cast<Launch*>(data));
+    g_spawn_close_pid(pid);
+    if (!g_spawn_check_wait_status(status, nullptr))
+        launch->notOpened(launch->url);
+}
+
 // An argument vector, not a command line: nothing in the address can reach a shell.
-bool LaunchXdgOpen(const wxString& url)
+bool LaunchXdgOpen(const wxString& url, const NotOpenedHandler& notOpened)
 {
     if (url.empty())
         return false;
-    const wxScopedCharBuffer address = url.utf8_str();
-    const char* argv[] = {"xdg-open", address.data(), nullptr};
-    return wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE) != 0;
+    wxScopedCharBuffer address = url.utf8_str();
+    char launcher[] = "xdg-open";
+    char* argv[] = {launcher, address.data(), nullptr};
+    GPid pid = 0;
+    if (!g_spawn_async(nullptr, argv, nullptr,
+                       static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), nullptr, nullptr,
+                       &pid, nullptr))
+        notOpened(url);
+    else
+        g_child_watch_add(pid, OnLauncherEnded, new Launch{url, notOpened});
+    return true;
 }
 
 }  // namespace
 
-bool OpenInExternalBrowser(const wxString& url)
+bool OpenInExternalBrowser(const wxString& url, const NotOpenedHandler& notOpened)
 {
-    return LaunchXdgOpen(NormalisedUrl(url, [](GUri* uri) {
+    const auto accept = [](GUri* uri) {
         const char* host = g_uri_get_host(uri);
         return IsHttp(g_uri_get_scheme(uri)) && host != nullptr && *host != '\0';
-    }));
+    };
+    return LaunchXdgOpen(NormalisedUrl(url, accept), notOpened);
 }
 
-bool OpenWithDesktopHandler(const wxString& url)
+bool OpenWithDesktopHandler(const wxString& url, const NotOpenedHandler& notOpened)
 {
-    return LaunchXdgOpen(NormalisedUrl(url, [](GUri* uri) { return !IsShownInTab(g_uri_get_scheme(uri)); }));
+    const auto accept = [](GUri* uri) { return !IsShownInTab(g_uri_get_scheme(uri)); };
+    return LaunchXdgOpen(NormalisedUrl(url, accept), notOpened);
 }
 
 bool IsWebScheme(const wxString& url)

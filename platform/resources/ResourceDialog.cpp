@@ -32,8 +32,7 @@ CResourceDialog::CResourceDialog(wxWindow* parent, int templateId)
     if (dialog == nullptr)
         return;
     const long style = (dialog->style & kWsCaption) != 0 ? wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX : 0;
-    if (!Create(parent, wxID_ANY, dialog->caption != nullptr ? dialog->caption : L"", wxDefaultPosition, wxDefaultSize,
-                style))
+    if (!Create(parent, dialog->caption != nullptr ? dialog->caption : L"", style))
         return;
     CreateControls(*this, *dialog);
     SetAffirmativeId(IDOK);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "resources/Dialog.h"
 
 struct DialogTemplate;
 
 /// A dialog laid out from a dialog template of res/, in the template's dialog units.
 /// Its button with the affirmative identifier ends it, and Enter and Escape do the same.
-class CResourceDialog : public wxDialog {
+class CResourceDialog : public CDialog {
 public:
     /// Creates the dialog from template `templateId`; IsOk() is false when the template is missing.
     CResourceDialog(wxWindow* parent, int templateId);

@@ -31,7 +31,7 @@ void OnReceivedData(WebKitDownload* download, guint64, gpointer data)
 }  // namespace
 
 CDownloadProgress::CDownloadProgress(wxWindow* parent, WebKitDownload* download, const wxString& fileName)
-    : wxDialog(parent, wxID_ANY, LoadResourceString(IDS_DOWNLOAD_TITLE), wxDefaultPosition, wxDefaultSize, wxCAPTION),
+    : CDialog(parent, LoadResourceString(IDS_DOWNLOAD_TITLE), wxCAPTION),
       m_download(WEBKIT_DOWNLOAD(g_object_ref(download))),
       m_receivedData(download, "received-data", G_CALLBACK(OnReceivedData), this)
 {

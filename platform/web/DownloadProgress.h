@@ -2,7 +2,7 @@
 
 #include "web/SignalConnection.h"
 
-#include <wx/dialog.h>
+#include "resources/Dialog.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ typedef struct _WebKitDownload WebKitDownload;
 /// A small window beside the program's, for the length of one download: the file's name, how
 /// much has arrived, and a Cancel button that stops the transfer. It goes by itself when the
 /// download ends, however it ends.
-class CDownloadProgress : public wxDialog {
+class CDownloadProgress : public CDialog {
 public:
     CDownloadProgress(wxWindow* parent, WebKitDownload* download, const wxString& fileName);
     ~CDownloadProgress() override;

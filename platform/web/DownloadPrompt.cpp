@@ -14,6 +14,7 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -93,7 +94,12 @@ void OnFinished(WebKitDownload*, gpointer data)
         const int error = errno;
         std::remove(transfer->partial.c_str());
         ReportFailure(transfer->target, SystemErrorText(error));
+        return;
     }
+    // The progress box has gone; the status bar says where the file went.
+    if (auto* frame = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()); frame != nullptr && frame->GetStatusBar())
+        frame->SetStatusText(
+            wxString::Format(LoadResourceString(IDS_DOWNLOAD_SAVED), wxString::FromUTF8(transfer->target.c_str())), 0);
 }
 
 void StartTransfer(WebKitDownload* download, Transfer& transfer, const wxString& chosen)

@@ -2,6 +2,7 @@
 
 #include "desktop/ExternalBrowser.h"
 #include "desktop/ModalWindows.h"
+#include "desktop/PrintChoices.h"
 #include "desktop/StandardError.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
@@ -32,6 +33,15 @@ bool IsLoadable(const std::string& uri)
     return loadable;
 }
 
+// What the user asked to open and the desktop could not: nothing else would show for it.
+void SayNotOpened(const wxString& url)
+{
+    wxTheApp->CallAfter([url] {
+        AfxMessageBox(LoadResourceString(IDS_NOT_OPENED),
+                      wxString::Format(LoadResourceString(IDS_NOT_OPENED_WHY), url));
+    });
+}
+
 // The user agreed to a click's request for an address no tab shows.
 void AskToHandOver(const wxString& url)
 {
@@ -40,7 +50,7 @@ void AskToHandOver(const wxString& url)
     if (AfxMessageBox(LoadResourceString(IDS_OTHER_PROGRAM),
                       wxString::Format(LoadResourceString(IDS_OTHER_PROGRAM_ASK), url),
                       wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
-        OpenWithDesktopHandler(url);
+        OpenWithDesktopHandler(url, SayNotOpened);
 }
 
 }  // namespace
@@ -71,7 +81,7 @@ bool CPagePolicy::DecideNavigation(const std::string& uri, bool userGesture, boo
 void CPagePolicy::DecideNewWindow(const wxString& url)
 {
     if (m_gestures.Take(CUserGestures::Use::NewWindow, Now()))
-        OpenInExternalBrowser(url);
+        OpenInExternalBrowser(url, SayNotOpened);
 }
 
 CPagePolicy::ResponseVerdict CPagePolicy::DecideResponse(const std::string& uri, bool showable,
@@ -215,8 +225,17 @@ void CPagePolicy::RunPrintDialog(WebKitWebView* view, WebKitPrintOperation* oper
         return;
     WebKitPrintOperation* printing =
         operation != nullptr ? WEBKIT_PRINT_OPERATION(g_object_ref(operation)) : webkit_print_operation_new(view);
+    // Each print dialog starts from what the user chose last, here or in Print Setup.
+    CPrintChoices& choices = CPrintChoices::OfRun();
+    if (choices.Settings() != nullptr)
+        webkit_print_operation_set_print_settings(printing, choices.Settings());
+    if (choices.PageSetup() != nullptr)
+        webkit_print_operation_set_page_setup(printing, choices.PageSetup());
     GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
-    webkit_print_operation_run_dialog(printing, GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
+    if (webkit_print_operation_run_dialog(printing, GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr) ==
+        WEBKIT_PRINT_OPERATION_RESPONSE_PRINT)
+        choices.Keep(webkit_print_operation_get_print_settings(printing),
+                     webkit_print_operation_get_page_setup(printing));
     g_object_unref(printing);
 }
 

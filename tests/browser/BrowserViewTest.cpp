@@ -1,12 +1,14 @@
 #include "BrowserFixture.h"
 #include "FakeLauncher.h"
 #include "PageInput.h"
+#include "PrintDialogAnswerer.h"
 
 #include "GuiTest.h"
 #include "MessageBoxWatcher.h"
 #include "StandInSite.h"
 
 #include "browser/ORVANTEView.h"
+#include "desktop/PrintChoices.h"
 #include "pairing/SiteHosts.h"
 #include "res/Resource.h"
 
@@ -356,6 +358,90 @@ TEST_F(BrowserViewTest, NonWebAddressesGoToTheDesktopOnlyWithTheUsersConsent)
     EXPECT_EQ(boxes.Texts().size(), 0u);
     EXPECT_EQ(launcher.Opened().size(), 1u);
     EXPECT_EQ(view.GetBrowser()->GetCurrentURL(), unasked);
+}
+
+// An address handed to the desktop that it cannot open, for want of a launcher or of a program
+// for the address, says so in Korean with the address; one it opened says nothing.
+TEST_F(BrowserViewTest, AnAddressTheDesktopCannotOpenSaysSo)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    using Outcome = FakeLauncher::Outcome;
+    const struct {
+        const char* name;
+        Outcome outcome;
+        const wchar_t* page;
+        const char* element;
+        const char* address;
+        std::size_t boxes;  // the question before an address of another program included
+    } cases[] = {
+        {"a new window, no launcher", Outcome::Missing, L"popups/", "blank-http", "http://example.org/from-http", 1},
+        {"another program's address, no launcher", Outcome::Missing, L"schemes/", "mailto",
+         "mailto:help@example.org?subject=orvante", 2},
+        {"a new window, nothing to open it with", Outcome::FindsNoHandler, L"popups/", "blank-http",
+         "http://example.org/from-http", 1},
+        {"another program's address, opened", Outcome::Opens, L"schemes/", "mailto",
+         "mailto:help@example.org?subject=orvante", 1},
+    };
+    CORVANTEView& view = ViewOf(NewDocument());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.Navigate2(kKoreanRoot + c.page);
+        ASSERT_TRUE(WaitForPage(view, kKoreanRoot + c.page));
+        FakeLauncher launcher(c.outcome);
+        MessageBoxWatcher boxes(wxID_YES);
+        EXPECT_TRUE(ClickElement(view, c.element));
+        if (c.outcome == Outcome::Opens) {
+            ASSERT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }, std::chrono::seconds(5)));
+            // A box would be up once the launcher's end has been heard and what it left dispatched.
+            EXPECT_TRUE(launcher.WaitUntilIdle());
+            Drain();
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return boxes.Texts().size() == c.boxes; }, std::chrono::seconds(5)));
+        }
+        EXPECT_EQ(launcher.Opened().size(), c.outcome == Outcome::Missing ? 0u : 1u);
+        ASSERT_EQ(boxes.Texts().size(), c.boxes);
+        const wxString& said = boxes.Texts().back();
+        const bool saysNotOpened =
+            said.Contains(L"\uC2DC\uC791\uD558\uC9C0 \uBABB\uD588\uC2B5\uB2C8\uB2E4");  // 시작하지 못했습니다
+        EXPECT_EQ(saysNotOpened, c.outcome != Outcome::Opens) << said;
+        EXPECT_TRUE(said.Contains(c.address)) << said;
+    }
+}
+
+// What Print Setup chose is where each later print dialog and Print Setup start, for the run;
+// a dialog cancelled leaves it as it was.
+TEST_F(BrowserViewTest, PrintSetupsChoicesAreWhereTheNextPrintAndPrintSetupStart)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView& view = ViewOf(NewDocument());
+    ASSERT_TRUE(WaitForPage(view, GetStartPage(SiteEdition::Korean)));
+    using Choice = PrintDialogAnswerer::Choice;
+    const auto printSetup = [&] {
+        CPrintChoices::OfRun().RunSetupDialog(GTK_WINDOW(m_frame->GetHandle()), L"\uC778\uC1C4 \uC124\uC815");
+    };
+    const auto print = [&] {
+        wxCommandEvent command(wxEVT_MENU, ID_FILE_PRINT);
+        view.ProcessEvent(command);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::optional<Choice> choose;
+        Choice shown;
+    } steps[] = {
+        {"Print Setup, choosing", printSetup, Choice{3, true}, {1, false}},
+        {"the print dialog", print, std::nullopt, {3, true}},
+        {"Print Setup again", printSetup, std::nullopt, {3, true}},
+        {"the print dialog after a cancelled Print Setup", print, std::nullopt, {3, true}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        PrintDialogAnswerer answerer(step.choose);
+        step.open();  // returns once the dialog is answered
+        ASSERT_TRUE(answerer.Shown().has_value());
+        EXPECT_EQ(answerer.Shown()->copies, step.shown.copies);
+        EXPECT_EQ(answerer.Shown()->landscape, step.shown.landscape);
+    }
 }
 
 }  // namespace

@@ -54,11 +54,17 @@ bool LauncherRunning()
 
 }  // namespace
 
-FakeLauncher::FakeLauncher()
+FakeLauncher::FakeLauncher(Outcome outcome)
 {
-    WriteFile(m_folder.At("xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + m_folder.At("opened") + "'\n");
-    chmod(m_folder.At("xdg-open").c_str(), 0755);
     wxGetEnv("PATH", &m_path);
+    if (outcome == Outcome::Missing) {
+        wxSetEnv("PATH", wxString::FromUTF8(m_folder.Path()));
+        return;
+    }
+    // 3: "no method available for opening" the address.
+    WriteFile(m_folder.At("xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + m_folder.At("opened") + "'\nexit " +
+                                           (outcome == Outcome::FindsNoHandler ? "3" : "0") + "\n");
+    chmod(m_folder.At("xdg-open").c_str(), 0755);
     wxSetEnv("PATH", wxString::FromUTF8(m_folder.Path()) + ":" + m_path);
 }
 

@@ -9,7 +9,11 @@
 /// each address it is given.
 class FakeLauncher {
 public:
-    FakeLauncher();
+    /// What the launcher makes of an address: opens it; finds nothing to open it with, and says
+    /// so by its exit status, as xdg-open does; or there is no launcher on PATH at all.
+    enum class Outcome { Opens, FindsNoHandler, Missing };
+
+    explicit FakeLauncher(Outcome outcome = Outcome::Opens);
     ~FakeLauncher();
 
     /// The addresses handed over so far, in order.

@@ -360,6 +360,7 @@ TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThereOrNothingOnCanc
         SCOPED_TRACE(c.name);
         ScratchFolder folder("download-test");
         const DownloadWatcher downloads;
+        m_frame->SetStatusText(wxString(), 0);
         const bool save = *c.chosen != 0;
         FileChooserAnswerer answerer(save ? wxString::FromUTF8(folder.At(c.chosen)) : wxString());
         ASSERT_TRUE(ClickLinkTo(view, L"https://" + std::wstring(KoreanSiteHost) + c.path));
@@ -367,15 +368,19 @@ TEST_F(WebContentTest, ADownloadAsksWhereToSaveAndWritesOnlyThereOrNothingOnCanc
         EXPECT_EQ(answerer.Title(), L"\uB2E4\uB978 \uC774\uB984\uC73C\uB85C \uC800\uC7A5");  // 다른 이름으로 저장
         EXPECT_EQ(answerer.ProposedName(), c.proposed);
         EXPECT_EQ(answerer.ProposedFolder().utf8_string(), DownloadFolder());
+        const wxString saved = L"\uB0B4\uB824\uBC1B\uC740 \uD30C\uC77C\uC744 \uC800\uC7A5\uD588\uC2B5\uB2C8\uB2E4: ";
         if (save) {
             EXPECT_TRUE(WaitUntil([&] { return Contents(folder.At(c.chosen)) == kSampleBody; }, 10s));
             EXPECT_TRUE(downloads.WaitUntilFinished(1));
             EXPECT_EQ(downloads.Failed(), 0);
             EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{c.chosen});  // no partial file beside it
+            // 내려받은 파일을 저장했습니다: <the file>
+            EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(0), saved + wxString::FromUTF8(folder.At(c.chosen)));
         } else {
             EXPECT_TRUE(downloads.WaitUntilFinished(1));
             EXPECT_EQ(downloads.Failed(), 1);
             EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{});
+            EXPECT_FALSE(m_frame->GetStatusBar()->GetStatusText(0).StartsWith(saved));
         }
         EXPECT_EQ(FilesIn(DownloadFolder()), downloadsBefore);
         EXPECT_EQ(answerer.Answered(), 1);
@@ -566,6 +571,15 @@ TEST_F(WebContentTest, ALongDownloadShowsItsProgressAndCancelStopsIt)
     ASSERT_TRUE(WaitUntil([] { return DownloadProgressWindow() != nullptr; }, 5s));
     CDownloadProgress* progress = DownloadProgressWindow();
     EXPECT_EQ(progress->GetTitle(), L"\uB0B4\uB824\uBC1B\uAE30");  // 내려받기
+    // A dialog over the main window, as the desktop and screen readers know dialogs.
+    auto* window = GTK_WINDOW(progress->GetHandle());
+    EXPECT_EQ(gtk_window_get_transient_for(window), GTK_WINDOW(m_frame->GetHandle()));
+    EXPECT_EQ(gtk_window_get_type_hint(window), GDK_WINDOW_TYPE_HINT_DIALOG);
+    EXPECT_FALSE(gtk_window_get_resizable(window));
+    EXPECT_EQ(atk_object_get_role(gtk_widget_get_accessible(progress->GetHandle())), ATK_ROLE_DIALOG);
+    GdkWMDecoration decorations{};
+    ASSERT_TRUE(gdk_window_get_decorations(gtk_widget_get_window(progress->GetHandle()), &decorations));
+    EXPECT_EQ(decorations & (GDK_DECOR_ALL | GDK_DECOR_MINIMIZE | GDK_DECOR_MAXIMIZE | GDK_DECOR_RESIZEH), 0);
     ASSERT_TRUE(WaitUntil([&] { return GaugeValue(progress) > 0; }, 5s));
     const int early = GaugeValue(progress);
     ASSERT_TRUE(WaitUntil([&] { return GaugeValue(progress) > early; }, 5s));

@@ -54,6 +54,14 @@ protected:
     {
         return "navigate https://" + host + path;
     }
+
+    // What `xprop` says of the window with id `window` about `property`: the text after its name.
+    static std::string WindowProperty(const std::string& window, const std::string& property)
+    {
+        const std::string line = Output("xprop -id " + window + " " + property + " 2>/dev/null");
+        const std::size_t value = line.find(" = ");
+        return value != std::string::npos ? line.substr(value + 3) : line.substr(line.find(": ") + 2);
+    }
 };
 
 // The program asks for the Korean start page first and for the English one after it; which of
@@ -1193,6 +1201,65 @@ TEST_F(EndToEnd, AboutIsModalOverTheFrameAndOpenAsksInKorean)
     EXPECT_TRUE(WaitForActiveWindowTitle("파일 열기")) << ActiveWindowTitle();
     Keys({"Escape"});
     EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+}
+
+// Each dialog the menus open sits over the main window as a dialog of the program's: the
+// window manager is told it is a dialog for that window, of the main window's class, and the
+// program's own ones have nothing to minimise, maximise or resize; a screen reader reads it as
+// a dialog.
+TEST_F(EndToEnd, EveryDialogSitsOverTheMainWindowAsADialogOfItsClass)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const AccessibilityBus bus;
+    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
+    ASSERT_NO_FATAL_FAILURE(StartAndArm(bus.Wrapper()));
+    const std::string frameTitle = ActiveWindowTitle();
+    const std::string frame = Output("xdotool getactivewindow");
+    ASSERT_EQ(WindowProperty(frame, "WM_CLASS"), "\"ORVANTE.AppID.NoVersion\", \"ORVANTE.AppID.NoVersion\"");
+    char frameId[32];
+    std::snprintf(frameId, sizeof frameId, "0x%lx", std::stoul(frame));
+    const struct {
+        const char* name;
+        std::vector<std::string> keys;
+        const char* title;
+        const char* role;
+        bool own;  // laid out by the program, not the toolkit's own
+    } cases[] = {
+        {"the About box", {"alt+h", "a"}, "ORVANTE 정보", "dialog", true},
+        {"the Open dialog", {"ctrl+o"}, "파일 열기", "file chooser", false},
+        {"Print Setup", {"alt+f", "r"}, "인쇄 설정", "dialog", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Keys(c.keys);
+        ASSERT_TRUE(WaitForActiveWindowTitle(c.title)) << ActiveWindowTitle();
+        const std::string dialog = Output("xdotool getactivewindow");
+        EXPECT_EQ(WindowProperty(dialog, "WM_CLASS"), WindowProperty(frame, "WM_CLASS"));
+        EXPECT_EQ(WindowProperty(dialog, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG");
+        EXPECT_EQ(WindowProperty(dialog, "WM_TRANSIENT_FOR"), std::string("window id # ") + frameId);
+        if (c.own) {
+            // Motif's hints: flags, functions, decorations. No minimise (8) or maximise (16)
+            // function, no such box (32, 64), and no edge to resize it by.
+            unsigned flags = 0, functions = 0, decorations = 0;
+            EXPECT_EQ(std::sscanf(WindowProperty(dialog, "_MOTIF_WM_HINTS").c_str(), "%x, %x, %x", &flags, &functions,
+                                  &decorations),
+                      3);
+            EXPECT_EQ(flags & 3, 3u);
+            EXPECT_EQ(functions & (2 | 8 | 16), 0u) << functions;
+            EXPECT_EQ(decorations & (4 | 32 | 64), 0u) << decorations;
+            EXPECT_EQ(WindowProperty(dialog, "_NET_WM_ALLOWED_ACTIONS").find("MAXIMIZE"), std::string::npos);
+        }
+        const auto shown = [&](const std::vector<AccessibleNode>& tree) {
+            return std::any_of(tree.begin(), tree.end(),
+                               [&](const AccessibleNode& n) { return n.depth == 1 && n.name == c.title; });
+        };
+        const std::vector<AccessibleNode> tree = bus.WaitForTree(m_pid, shown, std::string(c.title) + " in the tree");
+        EXPECT_TRUE(shown(tree));
+        for (const AccessibleNode& node : tree)
+            EXPECT_TRUE(node.depth != 1 || node.name != c.title || node.role == c.role) << node.role;
+        Keys({"Escape"});
+        ASSERT_TRUE(WaitForActiveWindowTitle(frameTitle)) << ActiveWindowTitle();
+    }
 }
 
 TEST_F(EndToEnd, HelpAndVersionNeedNoDisplay)
