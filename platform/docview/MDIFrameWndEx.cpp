@@ -271,6 +271,19 @@ void CMDIFrameWndEx::OnPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
     CallAfter(&CMDIFrameWndEx::UpdateFrameTitle);
+    CallAfter(&CMDIFrameWndEx::KeepKeyboardAtAStop);
+}
+
+// The toolkit gives the keyboard to the first window that takes it, the toolbar, which does
+// nothing with it and shows nothing of it: the tabs take it instead, where it shows.
+void CMDIFrameWndEx::KeepKeyboardAtAStop()
+{
+    const std::vector<wxWindow*> stops = KeyboardStops();
+    for (wxWindow* stop : stops)
+        if (HasKeyboardIn(stop))
+            return;
+    if (stops.size() >= 2)
+        stops[stops.size() - 2]->SetFocus();
 }
 
 // Whether the keyboard is in `child`'s page, as GTK knows it: a web page takes the focus by

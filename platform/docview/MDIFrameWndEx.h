@@ -72,6 +72,7 @@ private:
     bool HasKeyboardIn(wxWindow* child) const;
     std::vector<wxWindow*> KeyboardStops();
     void OnTabKey(wxKeyEvent& key);
+    void KeepKeyboardAtAStop();
     void OnNextPane(wxCommandEvent& event);
     void OnNextWindow(wxCommandEvent& event);
 
