@@ -60,6 +60,7 @@ protected:
 private:
     void SaveWorkspace();
     void LoadWorkspace();
+    void LayOutBeforeRealizing();
     void PlaceBeforeMapping();
     void OnClose(wxCloseEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
