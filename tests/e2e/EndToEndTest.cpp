@@ -13,7 +13,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -105,6 +107,27 @@ TEST_F(EndToEnd, EachTabSpeaksItsEditionsLanguageUnderAnyDesktopLanguage)
         }
         EXPECT_GE(korean, 4);  // the start page, its report, the language page, its report
         EXPECT_GE(english, 4);
+        Stop();
+    }
+}
+
+// However the desktop's language is set, a start leaves no line on standard error that GLib's
+// log format marks as a warning or a critical: each is a toolkit call the program made wrong.
+TEST_F(EndToEnd, AStartUnderAnyDesktopLanguageWritesNoWarningOrCriticalOfTheToolkits)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    // "Gtk-CRITICAL **", "GLib-GObject-WARNING **", and "(ORVANTE:1): WARNING **" where a
+    // message has no domain.
+    const std::regex flagged(R"((-|: )(WARNING|CRITICAL) \*\*)");
+    for (const char* desktop : {"LANG=ko_KR.UTF-8", "LANG=C.UTF-8"}) {
+        SCOPED_TRACE(desktop);
+        ASSERT_NO_FATAL_FAILURE(StartAndArm({"env", "-u", "LC_ALL", "-u", "LANGUAGE", desktop}));
+        std::istringstream lines(StandardError());
+        std::string found;
+        for (std::string line; std::getline(lines, line);)
+            if (std::regex_search(line, flagged))
+                found += line + "\n";
+        EXPECT_EQ(found, "");
         Stop();
     }
 }
