@@ -733,6 +733,37 @@ TEST_F(EndToEnd, APageRepaintsWhereAMenuWas)
     }
 }
 
+// The status bar's message is Hangul, drawn from a taller font than the bar's Latin letters:
+// under either desktop language it stands whole inside the bar, with the bar's face between
+// its last stroke and the window's bottom edge. The screenshots stay in build/screenshots.
+TEST_F(EndToEnd, TheStatusBarShowsItsMessageWholeAboveItsBottomEdge)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::string folder = ORVANTE_SCREENSHOT_DIR;
+    std::system(("mkdir -p '" + folder + "'").c_str());
+    // Colours in `area` ("WxH+X+Y" from the window's bottom left corner) of the shot at `path`.
+    const auto colours = [](const std::string& path, const std::string& area) {
+        return std::atoi(
+            Output("convert '" + path + "' -gravity SouthWest -crop " + area + " +repage -format %k info:").c_str());
+    };
+    for (const char* desktop : {"ko_KR.UTF-8", "C.UTF-8"}) {
+        SCOPED_TRACE(desktop);
+        ASSERT_NO_FATAL_FAILURE(StartAndArm({"env", "-u", "LC_ALL", "-u", "LANGUAGE", std::string("LANG=") + desktop}));
+        ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+        const std::string path = folder + "/status-bar-" + desktop + ".png";
+        // The message pane's left end, where "준비" stands: drawn once the bar has painted.
+        const bool drawn = WaitFor(
+            [&] {
+                std::system(("import -window \"$(xdotool getactivewindow)\" '" + path + "'").c_str());
+                return colours(path, "60x18+0+0") > 2;
+            },
+            10s);
+        ASSERT_TRUE(drawn) << "no message in the status bar of " << path;
+        EXPECT_EQ(colours(path, "60x2+0+0"), 1) << "the message runs into the bar's bottom edge in " << path;
+        Stop();
+    }
+}
+
 // Where the profile is kept, dotfile managers put a link; where a file cannot be taken as a
 // profile, the run starts on defaults, says why and leaves it as it is. Each run ends with
 // File > Exit, after which the profile's folder holds the profile alone.
