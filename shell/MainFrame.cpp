@@ -142,7 +142,8 @@ int CMainFrame::OnCreate()
 // The bar takes its height from the Latin letters of its font, and the Hangul of its texts
 // comes from a taller one: the message would run into the bar's bottom edge, its last stroke
 // cut off above the window's border. Sized for its own text before the frame takes it, the bar
-// gets that height from the toolkit.
+// gets that height from the toolkit; two pixels more, as wx draws a bar's text a pixel below
+// where it centres it.
 wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
 {
     wxStatusBar* bar = CMDIFrameWndEx::OnCreateStatusBar(number, style, id, name);

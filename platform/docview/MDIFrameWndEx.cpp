@@ -290,10 +290,9 @@ void CMDIFrameWndEx::LayOutBeforeRealizing()
     gtk_widget_size_allocate(window, &allocation);
 }
 
-// The toolkit realizes the window at 0,0 and maps it only once the window
-// manager has told the frame's extents, right after a last size event. The window manager
-// places a window where it is when mapped, and gives a maximised one back that size when the
-// user restores it.
+// The toolkit realizes the window at 0,0 and maps it only once the window manager has told the
+// frame's extents, right after a last size event. The window manager places a window where it
+// is when mapped, and gives a maximised one back that size when the user restores it.
 void CMDIFrameWndEx::PlaceBeforeMapping()
 {
     GdkWindow* window = gtk_widget_get_window(GetHandle());
