@@ -139,6 +139,19 @@ int CMainFrame::OnCreate()
     return 0;
 }
 
+// The bar takes its height from the Latin letters of its font, and the Hangul of its texts
+// comes from a taller one: the message would run into the bar's bottom edge, its last stroke
+// cut off above the window's border. Sized for its own text before the frame takes it, the bar
+// gets that height from the toolkit; two pixels more, as wx draws a bar's text a pixel below
+// where it centres it.
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    wxStatusBar* bar = CMDIFrameWndEx::OnCreateStatusBar(number, style, id, name);
+    if (bar != nullptr)
+        bar->SetMinHeight(bar->GetTextExtent(LoadResourceString(AFX_IDS_IDLEMESSAGE)).y + 2);
+    return bar;
+}
+
 bool CMainFrame::Destroy()
 {
     m_timerOpenSecond.Stop();

@@ -26,6 +26,7 @@ public:
 
 protected:
     int OnCreate() override;
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
 private:
     void UpdateIndicators();

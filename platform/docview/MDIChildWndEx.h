@@ -10,4 +10,7 @@
 class CMDIChildWndEx : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame> {
 public:
     void SetTitle(const wxString& title) override;
+
+    /// Realized as the child window it is, not as the top-level window its class derives from.
+    void GTKHandleRealized() override;
 };

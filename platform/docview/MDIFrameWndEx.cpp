@@ -21,6 +21,7 @@
 #include <wx/renderer.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -396,16 +397,34 @@ void CMDIFrameWndEx::OnClose(wxCloseEvent& event)
 
 bool CMDIFrameWndEx::Show(bool show)
 {
+    if (show)
+        LayOutBeforeRealizing();
     const bool changed = wxDocParentFrameAny<wxAuiMDIParentFrame>::Show(show);
     if (show && changed)
         PlaceBeforeMapping();
     return changed;
 }
 
-// The toolkit realizes the window at 0,0 in a size of 2x1 and maps it only once the window
-// manager has told the frame's extents, right after a last size event. The window manager
-// places a window where it is when mapped, and gives a maximised one back that size when the
-// user restores it.
+// For its first show the toolkit realizes the window in a size of 2x1 unless it has been laid
+// out already, and then lays the bars out in that size when it maps the window: the menu bar's
+// items do not fit in 2 pixels and GTK complains. Laid out here in the size it opens in, the
+// window is realized in that size as well.
+void CMDIFrameWndEx::LayOutBeforeRealizing()
+{
+    GtkWidget* window = GetHandle();
+    if (gtk_widget_get_realized(window))
+        return;
+    int width = 0, height = 0;
+    gtk_window_get_size(GTK_WINDOW(window), &width, &height);
+    GtkRequisition minimum;
+    gtk_widget_get_preferred_size(window, &minimum, nullptr);
+    GtkAllocation allocation{0, 0, std::max(width, minimum.width), std::max(height, minimum.height)};
+    gtk_widget_size_allocate(window, &allocation);
+}
+
+// The toolkit realizes the window at 0,0 and maps it only once the window manager has told the
+// frame's extents, right after a last size event. The window manager places a window where it
+// is when mapped, and gives a maximised one back that size when the user restores it.
 void CMDIFrameWndEx::PlaceBeforeMapping()
 {
     GdkWindow* window = gtk_widget_get_window(GetHandle());

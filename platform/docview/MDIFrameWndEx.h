@@ -65,6 +65,7 @@ protected:
 private:
     void SaveWorkspace();
     void LoadWorkspace();
+    void LayOutBeforeRealizing();
     void PlaceBeforeMapping();
     void OnClose(wxCloseEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);

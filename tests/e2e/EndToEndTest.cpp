@@ -13,7 +13,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -113,6 +115,27 @@ TEST_F(EndToEnd, EachTabSpeaksItsEditionsLanguageUnderAnyDesktopLanguage)
         }
         EXPECT_GE(korean, 4);  // the start page, its report, the language page, its report
         EXPECT_GE(english, 4);
+        Stop();
+    }
+}
+
+// However the desktop's language is set, a start leaves no line on standard error that GLib's
+// log format marks as a warning or a critical: each is a toolkit call the program made wrong.
+TEST_F(EndToEnd, AStartUnderAnyDesktopLanguageWritesNoWarningOrCriticalOfTheToolkits)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    // "Gtk-CRITICAL **", "GLib-GObject-WARNING **", and "(ORVANTE:1): WARNING **" where a
+    // message has no domain.
+    const std::regex flagged(R"((-|: )(WARNING|CRITICAL) \*\*)");
+    for (const char* desktop : {"LANG=ko_KR.UTF-8", "LANG=C.UTF-8"}) {
+        SCOPED_TRACE(desktop);
+        ASSERT_NO_FATAL_FAILURE(StartAndArm({"env", "-u", "LC_ALL", "-u", "LANGUAGE", desktop}));
+        std::istringstream lines(StandardError());
+        std::string found;
+        for (std::string line; std::getline(lines, line);)
+            if (std::regex_search(line, flagged))
+                found += line + "\n";
+        EXPECT_EQ(found, "");
         Stop();
     }
 }
@@ -777,6 +800,37 @@ TEST_F(EndToEnd, APageRepaintsWhereAMenuWas)
         const std::string after = shootUntil(
             prefix + "-after", [&](const std::string& shot) { return differing(before, shot) <= kUnchanged; });
         EXPECT_LE(differing(before, after), kUnchanged) << "pixels of the page that changed where the menu was";
+    }
+}
+
+// The status bar's message is Hangul, drawn from a taller font than the bar's Latin letters:
+// under either desktop language it stands whole inside the bar, with the bar's face between
+// its last stroke and the window's bottom edge. The screenshots stay in build/screenshots.
+TEST_F(EndToEnd, TheStatusBarShowsItsMessageWholeAboveItsBottomEdge)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::string folder = ORVANTE_SCREENSHOT_DIR;
+    std::system(("mkdir -p '" + folder + "'").c_str());
+    // Colours in `area` ("WxH+X+Y" from the window's bottom left corner) of the shot at `path`.
+    const auto colours = [](const std::string& path, const std::string& area) {
+        return std::atoi(
+            Output("convert '" + path + "' -gravity SouthWest -crop " + area + " +repage -format %k info:").c_str());
+    };
+    for (const char* desktop : {"ko_KR.UTF-8", "C.UTF-8"}) {
+        SCOPED_TRACE(desktop);
+        ASSERT_NO_FATAL_FAILURE(StartAndArm({"env", "-u", "LC_ALL", "-u", "LANGUAGE", std::string("LANG=") + desktop}));
+        ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+        const std::string path = folder + "/status-bar-" + desktop + ".png";
+        // The message pane's left end, where "준비" stands: drawn once the bar has painted.
+        const bool drawn = WaitFor(
+            [&] {
+                std::system(("import -window \"$(xdotool getactivewindow)\" '" + path + "'").c_str());
+                return colours(path, "60x18+0+0") > 2;
+            },
+            10s);
+        ASSERT_TRUE(drawn) << "no message in the status bar of " << path;
+        EXPECT_EQ(colours(path, "60x2+0+0"), 1) << "the message runs into the bar's bottom edge in " << path;
+        Stop();
     }
 }
 
