@@ -2,11 +2,7 @@
 
 #include <wx/string.h>
 
-#include <vector>
-
 class wxAuiMDIParentFrame;
-class wxMenu;
-class wxMenuItem;
 
 /// The numbered list of document windows that a tabbed frame's Window menu shows after its own
 /// items, the active one checked; choosing one makes it the active window, its page focused.
@@ -21,9 +17,12 @@ public:
     void Activate(int id);
 
 private:
+    struct Entry {
+        wxString label;
+        bool active;
+        bool operator==(const Entry& other) const { return label == other.label && active == other.active; }
+    };
+
     wxAuiMDIParentFrame& m_frame;
     int m_anchor;
-    std::vector<wxString> m_labels;  // as listed now
-    int m_active = -1;
-    wxMenuItem* m_separator = nullptr;
 };

@@ -429,7 +429,6 @@ TEST_F(EndToEnd, AnEnglishOnlyPageInTheKoreanTabNavigatesNothingAndTheNextMoveIs
     // Nothing was sent into the English tab, so nothing is awaited from it: its next move is
     // the user's own and is mirrored.
     Keys({"ctrl+Tab"});
-    ASSERT_TRUE(ClickTabOfColour("#FFDB75"));  // the English tab, the palette's second colour
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
     const std::size_t next = ReadSiteLog().size();
     ASSERT_TRUE(FocusPage());
