@@ -71,10 +71,12 @@ GQuark AccessibleKey() { return g_quark_from_static_string("orvante-items-access
 
 }  // namespace
 
+static void orvante_items_component_init(AtkComponentIface* iface);
 static void orvante_item_component_init(AtkComponentIface* iface);
 static void orvante_item_action_init(AtkActionIface* iface);
 
-G_DEFINE_TYPE(ItemsAccessible, orvante_items_accessible, GTK_TYPE_WIDGET_ACCESSIBLE)
+G_DEFINE_TYPE_WITH_CODE(ItemsAccessible, orvante_items_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, orvante_items_component_init))
 G_DEFINE_TYPE_WITH_CODE(ItemAccessible, orvante_item_accessible, ATK_TYPE_OBJECT,
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, orvante_item_component_init)
                             G_IMPLEMENT_INTERFACE(ATK_TYPE_ACTION, orvante_item_action_init))
@@ -178,9 +180,12 @@ void Forget(ItemsAccessible* self)
 
 static void orvante_items_accessible_init(ItemsAccessible* self) { self->items = nullptr; }
 
+// The toolkit's own object, which the widget keeps, has connected to the widget's focus, mapping
+// and size already, and tells of them on whichever object the widget answers with: connecting
+// again would tell readers of each twice.
 static void orvante_items_accessible_initialize(AtkObject* object, gpointer widget)
 {
-    ATK_OBJECT_CLASS(orvante_items_accessible_parent_class)->initialize(object, widget);
+    ATK_OBJECT_CLASS(g_type_class_peek(GTK_TYPE_ACCESSIBLE))->initialize(object, widget);
     object->role = RowOf(reinterpret_cast<ItemsAccessible*>(object)->items->source->GetRole()).atk;
 }
 
@@ -228,6 +233,12 @@ static void orvante_items_accessible_class_init(ItemsAccessibleClass* klass)
     atk->ref_child = orvante_items_accessible_ref_child;
     GTK_ACCESSIBLE_CLASS(klass)->widget_unset = orvante_items_accessible_widget_unset;
 }
+
+// What the toolkit's widget objects say, which it sets as it connects to the widget.
+static AtkLayer orvante_items_get_layer(AtkComponent*) { return ATK_LAYER_WIDGET; }
+
+// The rest of the interface is the toolkit's widget object's, which the type system copies in.
+static void orvante_items_component_init(AtkComponentIface* iface) { iface->get_layer = orvante_items_get_layer; }
 
 static void orvante_item_accessible_init(ItemAccessible* self)
 {
@@ -403,7 +414,8 @@ void AttachAccessibleItems(wxWindow& window, std::unique_ptr<IAccessibleItems> i
 {
     GtkWidget* widget = window.GetHandle();
     AnswerForClassOf(widget);
-    // The toolkit's own object, made now if it was not yet: a reader may know it already.
+    // The toolkit's own object, made now if it was not yet: a reader may know it already, and it
+    // listens to the widget for whichever object the widget answers with.
     AtkObject* before = gtk_widget_get_accessible(widget);
 
     auto* self = static_cast<ItemsAccessible*>(
