@@ -1,6 +1,8 @@
 // The program's entry point. Help and version are answered before any display is needed; the
 // exit status is 0 when the requested command succeeded and 1 when start-up failed.
+#include "desktop/AccessibleApplication.h"
 #include "desktop/CommandLineInfo.h"
+#include "desktop/DesktopRegistration.h"
 #include "desktop/SessionBus.h"
 #include "desktop/StandardError.h"
 #include "desktop/WindowClass.h"
@@ -65,6 +67,8 @@ int main(int argc, char** argv)
     }
     // X11 desktops find the windows by their class; Wayland goes by the program name above.
     GiveEveryWindowTheClass(CORVANTEApp::kAppId);
+    // Before the user interface is made Korean, which changes the language GLib reads.
+    NameAccessibleApplication(DesktopEntryName());
     app->SetCommandLine(ParseArguments(argc, argv));
     int code;
     if (app->CallOnInit())

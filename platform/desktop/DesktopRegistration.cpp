@@ -5,6 +5,7 @@
 #include "res/ImageResource.h"
 #include "res/Resource.h"
 
+#include <glib.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
@@ -81,4 +82,21 @@ bool UnregisterDesktopEntry()
     for (const int size : kAppIconSizes)
         ok = (!wxFileExists(IconPath(size)) || wxRemoveFile(IconPath(size))) && ok;
     return ok;
+}
+
+wxString DesktopEntryName()
+{
+    const EmbeddedFile entry = FindEmbeddedFile(EntryName().c_str());
+    GKeyFile* file = g_key_file_new();
+    wxString name;
+    // The language is GLib's pick from the environment, as the desktop's own.
+    if (g_key_file_load_from_data(file, reinterpret_cast<const char*>(entry.data), entry.size, G_KEY_FILE_NONE,
+                                  nullptr)) {
+        gchar* localized =
+            g_key_file_get_locale_string(file, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_NAME, nullptr, nullptr);
+        name = wxString::FromUTF8(localized != nullptr ? localized : "");
+        g_free(localized);
+    }
+    g_key_file_free(file);
+    return name;
 }

@@ -8,3 +8,7 @@ bool RegisterDesktopEntry(const wxString& executable);
 
 /// Removes what RegisterDesktopEntry installed; false when a file could not be removed.
 bool UnregisterDesktopEntry();
+
+/// The application's name as its desktop entry gives it in the session's language ("오르반테" in a
+/// Korean session, "ORVANTE" otherwise); empty when the entry has none.
+wxString DesktopEntryName();

@@ -1,6 +1,7 @@
 #include "docview/MDIFrameWndEx.h"
 
 #include "desktop/Workspace.h"
+#include "docview/FrameAccessibility.h"
 
 #include "looks/MFCVisualManager.h"
 #include "looks/TabArt.h"
@@ -143,6 +144,7 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
         return false;
     }
     m_bands.Update();
+    MakeFrameAccessible(*this, m_bands);
     m_defaultPerspective = m_bands.SavePerspective();
     LoadWorkspace();
     CMFCVisualManager::AddListener(*this);

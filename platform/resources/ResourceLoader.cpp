@@ -32,9 +32,12 @@ void AppendItem(wxMenu& menu, const MenuNode& node)
     wxMenuItem* item = menu.Append(node.command, node.text, GetCommandPrompt(node.command),
                                    node.mark == MenuMark::None ? wxITEM_NORMAL : wxITEM_CHECK);
     // A radio group of the toolkit's marks its first item at once; a check item drawn as a
-    // radio item starts with none marked, as a run starts with no look chosen.
-    if (node.mark == MenuMark::Radio)
+    // radio item starts with none marked, as a run starts with no look chosen. A screen reader
+    // calls it what it looks like.
+    if (node.mark == MenuMark::Radio) {
         gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(item->GetMenuItem()), TRUE);
+        atk_object_set_role(gtk_widget_get_accessible(item->GetMenuItem()), ATK_ROLE_RADIO_MENU_ITEM);
+    }
 }
 
 wxMenu* BuildMenu(const std::vector<MenuNode>& nodes)

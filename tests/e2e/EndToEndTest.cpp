@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -338,6 +339,176 @@ TEST_F(EndToEnd, TheKeyboardAloneReachesEveryTabAndPageAndMovesThePages)
         Keys({m.key});
         EXPECT_GE(WaitForRequest(KoreanHost(), LoadedBeacon(m.path), from), 0);
     }
+}
+
+// The children of the first object of `role` in `tree`; none when there is no such object.
+std::vector<AccessibleNode> ChildrenOf(const std::vector<AccessibleNode>& tree, const std::string& role)
+{
+    std::vector<AccessibleNode> children;
+    const auto parent =
+        std::find_if(tree.begin(), tree.end(), [&](const AccessibleNode& node) { return node.role == role; });
+    if (parent == tree.end())
+        return children;
+    for (auto node = parent + 1; node != tree.end() && node->depth > parent->depth; ++node)
+        if (node->depth == parent->depth + 1)
+            children.push_back(*node);
+    return children;
+}
+
+std::vector<std::string> NamesOf(const std::vector<AccessibleNode>& nodes, const std::string& state = "")
+{
+    std::vector<std::string> names;
+    for (const AccessibleNode& node : nodes)
+        if (state.empty() || node.Has(state))
+            names.push_back(node.name);
+    return names;
+}
+
+AccessibleNode Named(const std::vector<AccessibleNode>& nodes, const std::string& name)
+{
+    const auto found =
+        std::find_if(nodes.begin(), nodes.end(), [&](const AccessibleNode& node) { return node.name == name; });
+    return found != nodes.end() ? *found : AccessibleNode{};
+}
+
+std::vector<AccessibleNode> Tabs(const std::vector<AccessibleNode>& tree) { return ChildrenOf(tree, "page tab list"); }
+
+// A wrapper that starts the program in a desktop session of `language` ("LANG=C.UTF-8"), through
+// `next` then.
+std::vector<std::string> InSession(const std::string& language, const std::vector<std::string>& next)
+{
+    std::vector<std::string> wrapper = {"env", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE", language};
+    wrapper.insert(wrapper.end(), next.begin(), next.end());
+    return wrapper;
+}
+
+void ClickMiddleOf(const AccessibleNode& node)
+{
+    std::system(("xdotool mousemove " + std::to_string(node.x + node.width / 2) + " " +
+                 std::to_string(node.y + node.height / 2) + " click 1")
+                    .c_str());
+}
+
+// What a screen reader finds of the frame in a Korean session, the frame drawing its tabs, buttons
+// and panes itself: each by its role, name and states, where it is drawn, and as it is after each
+// thing the user does.
+TEST_F(EndToEnd, AScreenReaderFindsTheFramesTabsButtonsPanesAndLooksAndFollowsThem)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const AccessibilityBus bus;
+    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
+    ASSERT_NO_FATAL_FAILURE(StartAndArm(InSession("LANG=ko_KR.UTF-8", bus.Wrapper())));
+
+    // The English tab, opened last, is the active one.
+    const auto englishActive = [](const std::vector<AccessibleNode>& t) {
+        return NamesOf(Tabs(t), "showing").size() == 2 &&
+               NamesOf(Tabs(t), "selected") == std::vector<std::string>{"Orvante"};
+    };
+    std::vector<AccessibleNode> tree = bus.WaitForTree(m_pid, englishActive, "both tabs, the English one selected");
+    ASSERT_TRUE(englishActive(tree));
+    EXPECT_EQ(tree[0].role, "application");
+    EXPECT_EQ(tree[0].name, "오르반테");
+    const Geometry window = ActiveWindowGeometry();
+    const std::vector<AccessibleNode> tabs = Tabs(tree);
+    EXPECT_EQ(NamesOf(tabs), (std::vector<std::string>{"오르반테", "Orvante"}));
+    for (const AccessibleNode& tab : tabs) {
+        EXPECT_EQ(tab.role, "page tab") << tab.name;
+        EXPECT_TRUE(tab.Has("selectable") && tab.Has("visible")) << tab.name;
+        EXPECT_GT(tab.width, 10) << tab.name;
+        EXPECT_GE(tab.x, window.x) << tab.name;
+        EXPECT_GE(tab.y, window.y) << tab.name;
+        EXPECT_LE(tab.x + tab.width, window.x + window.width) << tab.name;
+    }
+
+    // Every button by its tooltip; nothing is selected to cut.
+    const std::vector<AccessibleNode> buttons = ChildrenOf(tree, "tool bar");
+    EXPECT_EQ(NamesOf(buttons), (std::vector<std::string>{"새로 만들기", "열기", "저장", "잘라내기", "복사", "붙여넣기",
+                                                          "인쇄", "정보"}));
+    for (const AccessibleNode& button : buttons) {
+        EXPECT_EQ(button.role, "push button") << button.name;
+        EXPECT_TRUE(button.Has("showing") && button.width > 0 && button.y >= window.y) << button.name;
+    }
+    const AccessibleNode newButton = Named(buttons, "새로 만들기");
+    EXPECT_TRUE(newButton.Has("enabled") && newButton.Has("sensitive"));
+    EXPECT_FALSE(Named(buttons, "잘라내기").Has("enabled"));
+    EXPECT_FALSE(Named(buttons, "잘라내기").Has("sensitive"));
+
+    // The status bar says what its message pane says, and so does the pane: the idle message, and
+    // a button's prompt while the pointer is on that button.
+    const auto saying = [](const std::string& message) {
+        return [message](const std::vector<AccessibleNode>& t) {
+            const auto bar =
+                std::find_if(t.begin(), t.end(), [](const AccessibleNode& n) { return n.role == "status bar"; });
+            const std::vector<AccessibleNode> panes = ChildrenOf(t, "status bar");
+            return bar != t.end() && bar->name == message && !panes.empty() && panes[0].role == "label" &&
+                   panes[0].name == message;
+        };
+    };
+    EXPECT_TRUE(saying("준비")(tree));
+    std::system(("xdotool mousemove " + std::to_string(newButton.x + newButton.width / 2) + " " +
+                 std::to_string(newButton.y + newButton.height / 2))
+                    .c_str());
+    EXPECT_TRUE(saying("새 문서를 만듭니다.")(
+        bus.WaitForTree(m_pid, saying("새 문서를 만듭니다."), "the New button's prompt")));
+
+    // A click on the Korean tab where the reader finds it selects that tab alone.
+    ClickMiddleOf(Named(tabs, "오르반테"));
+    const auto koreanActive = [](const std::vector<AccessibleNode>& t) {
+        return NamesOf(Tabs(t), "selected") == std::vector<std::string>{"오르반테"};
+    };
+    EXPECT_TRUE(koreanActive(bus.WaitForTree(m_pid, koreanActive, "the Korean tab selected")));
+
+    // A new document's tab comes, selected, and goes with it.
+    Keys({"ctrl+n"});
+    const auto threeTabs = [](const std::vector<AccessibleNode>& t) {
+        const std::vector<AccessibleNode> now = Tabs(t);
+        return now.size() == 3 && now[2].Has("selected") && NamesOf(now, "selected").size() == 1;
+    };
+    EXPECT_TRUE(threeTabs(bus.WaitForTree(m_pid, threeTabs, "a third tab, selected")));
+    Keys({"alt+f", "c"});  // 파일(F) > 닫기(C)
+    const auto twoTabs = [](const std::vector<AccessibleNode>& t) {
+        return NamesOf(Tabs(t)) == std::vector<std::string>{"오르반테", "Orvante"} &&
+               NamesOf(Tabs(t), "selected").size() == 1;
+    };
+    EXPECT_TRUE(twoTabs(bus.WaitForTree(m_pid, twoTabs, "the two tabs again")));
+
+    // The looks are radio items, none checked until one is chosen.
+    const auto looks = [](const std::vector<AccessibleNode>& t) {
+        std::vector<AccessibleNode> items;
+        std::copy_if(t.begin(), t.end(), std::back_inserter(items),
+                     [](const AccessibleNode& n) { return n.role == "radio menu item"; });
+        return items;
+    };
+    EXPECT_EQ(looks(tree).size(), 10u);
+    EXPECT_TRUE(NamesOf(looks(tree), "checked").empty());
+    Keys({"alt+v", "a", "x"});  // 보기(V) > 응용 프로그램 모양(A) > Office XP(X)
+    const auto officeXp = [&](const std::vector<AccessibleNode>& t) {
+        return NamesOf(looks(t), "checked") == std::vector<std::string>{"Office XP(X)"};
+    };
+    tree = bus.WaitForTree(m_pid, officeXp, "Office XP checked");
+    EXPECT_TRUE(officeXp(tree));
+    EXPECT_EQ(looks(tree).size(), 10u);
+}
+
+// Outside a Korean session the program is announced by its English name; its window keeps the
+// class the desktop finds its entry by.
+TEST_F(EndToEnd, OutsideAKoreanSessionAScreenReaderAnnouncesTheProgramAsORVANTE)
+{
+    const AccessibilityBus bus;
+    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
+    ASSERT_TRUE(Start({}, InSession("LANG=C.UTF-8", bus.Wrapper())));
+    const auto framed = [](const std::vector<AccessibleNode>& t) {
+        return std::any_of(t.begin(), t.end(), [](const AccessibleNode& n) { return n.role == "frame"; });
+    };
+    const std::vector<AccessibleNode> tree = bus.WaitForTree(m_pid, framed, "the program's window");
+    ASSERT_TRUE(framed(tree));
+    EXPECT_EQ(tree[0].role, "application");
+    EXPECT_EQ(tree[0].name, "ORVANTE");
+    const auto classed = [] {
+        return Output("xprop -id \"$(xdotool getactivewindow)\" WM_CLASS 2>/dev/null")
+                   .find("\"ORVANTE.AppID.NoVersion\", \"ORVANTE.AppID.NoVersion\"") != std::string::npos;
+    };
+    EXPECT_TRUE(WaitFor(classed, std::chrono::seconds(10)));
 }
 
 TEST_F(EndToEnd, TheTitleFollowsTheActiveTab)
