@@ -414,7 +414,9 @@ bool CMDIFrameWndEx::Show(bool show)
 void CMDIFrameWndEx::LayOutBeforeRealizing()
 {
     GtkWidget* window = GetHandle();
-    if (gtk_widget_get_realized(window))
+    // A Wayland window draws its own title bar inside its allocation, which the content's size
+    // would leave out: the window would open that much taller than it was.
+    if (gtk_widget_get_realized(window) || !KnowsWindowPositions())
         return;
     int width = 0, height = 0;
     gtk_window_get_size(GTK_WINDOW(window), &width, &height);

@@ -124,8 +124,12 @@ protected:
 
     // The tab strip as the screen shows it: not the pages, which change as they load, nor the
     // bands' labels, which GTK greys whenever the window is not the focused one.
+    // The tabs as drawn with the keyboard in the page, without the focus mark that the strip
+    // shows while it has the keyboard.
     wxImage TabArea(const wxString& name)
     {
+        if (m_frame->GetActiveChild() != nullptr)
+            m_frame->GetActiveChild()->SetFocus();
         EXPECT_TRUE(WaitForRepaint(m_frame));
         wxRect area;
         for (wxWindow* child : m_frame->GetNotebook()->GetChildren())
