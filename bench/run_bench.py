@@ -14,6 +14,10 @@ With --peers, GNOME Web and Chromium open the same two start pages in the same r
 with a fresh profile of its own, for start-up and memory (they mirror nothing). Chromium runs as
 the user nobody, because its sandbox refuses root, and trusts the site's test authority
 through its own certificate store.
+
+With --network LABEL (scripts/bench --network, inside site/with-site --links) it also prints what
+bench/network.py measures: each link's round trip, each tab's first byte and load, connections
+and handshakes per host, and mirroring from load to load; and leaves out address rewriting.
 """
 import argparse
 import json
@@ -25,6 +29,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import network
 
 
 class SiteLog:
@@ -105,9 +111,11 @@ def run_once(log, program, args, korean, english, steps, peer=None):
         if both_loaded is None or first is None:
             raise stalled("the start pages did not load")
         time.sleep(1)
+        settled = time.monotonic_ns()  # the end of start-up, for the network figures
         memory = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True))
         if peer:
-            return {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6, "memory": memory / 2**20}
+            return {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6, "memory": memory / 2**20,
+                    "started": started, "settled": settled, "lines": since()}
 
         tail_ko = f"&end={steps}&lead=ko&then=en&push=1"
         tail_en = f"&end={steps}&lead=en&push=1"
@@ -134,7 +142,8 @@ def run_once(log, program, args, korean, english, steps, peer=None):
                    first_time(lines, korean, f"/ko/pushchain/?i={i}&end={steps}")) for i in range(1, steps + 1)]
         gaps["push"] = [(follow - lead) / 1e6 for lead, follow in pushes if follow is not None]
         return {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6,
-                "memory": memory / 2**20, "browsed": browsed / 2**20, "gaps": gaps}
+                "memory": memory / 2**20, "browsed": browsed / 2**20, "gaps": gaps,
+                "started": started, "settled": settled, "lines": lines}
     finally:
         process.send_signal(signal.SIGTERM)
         try:
@@ -209,6 +218,7 @@ def main():
     parser.add_argument("--variant", action="append", default=[], metavar="NAME=PROGRAM",
                         help="a further build to measure in the same rotation, against the same floor")
     parser.add_argument("--peers", action="store_true", help="GNOME Web and Chromium in the same rotation")
+    parser.add_argument("--network", metavar="LABEL", help="the delayed links' figures too, under this label")
     args = parser.parse_args()
     steps = int(os.environ["ORVANTE_BENCH_CHAIN"])
 
@@ -218,6 +228,10 @@ def main():
     peers = ["GNOME Web", "Chromium"] if args.peers else []
     results = {name: [] for name in list(programs) + peers}
     log = SiteLog()
+    if args.network:
+        hosts = (args.korean_host, args.english_host)
+        probe = network.LinkProbe(hosts)
+        probe.start()
     # The order turns round by round, so that no program always follows the same one.
     runs = [(peer, None, peer) for peer in peers] + [(name, program, None) for name, program in programs.items()]
     for round_ in range(args.rounds + 1):
@@ -233,6 +247,12 @@ def main():
                          f"mirror ko>en {statistics.median(result['gaps']['ko']):5.2f} ms, "
                          f"en>ko {statistics.median(result['gaps']['en']):5.2f} ms, "
                          f"push {len(result['gaps']['push'])}/{steps} mirrored")
+            if args.network:
+                network.measure(result, args.korean_host, args.english_host, probe.addresses, steps, mirrors=not peer)
+                del result["lines"]
+                line += (f", tabs ko {result['ko_first_byte'] or 0:6.0f}/{result['ko_load'] or 0:6.0f}"
+                         f" en {result['en_first_byte'] or 0:6.0f}/{result['en_load'] or 0:6.0f} ms (first byte/load), "
+                         f"connections ko {result['ko_connections']} en {result['en_connections']}")
             print(line, flush=True)
             if round_ > 0:
                 results[name].append(result)
@@ -242,6 +262,11 @@ def main():
             print_comparison(name, results[name], results["bare"], args.rounds, steps)
     if peers:
         print_peers(results, ["ORVANTE", "bare"] + peers, args.rounds)
+    if args.network:
+        probe.stop()
+        network.print_links(probe, args.network)
+        network.print_table(results, list(programs) + peers, args.rounds, steps, args.network)
+        return 0
     rewriting = address_rewriting(args.url_benchmark)
     print()
     print(f"{'address rewriting (ns per character)':44} {'rewrite':>10} {'copy':>10} {'ratio':>8}")

@@ -15,11 +15,21 @@ import argparse
 import html
 import os
 import http.server
+import socket
 import ssl
 import sys
 import threading
 import time
 import urllib.parse
+
+# For scripts/bench --network: with ORVANTE_BENCH_TIMING=1 every page also reports, once loaded,
+# its own Navigation Timing (wall-clock milliseconds from the browser's side: navigation start,
+# first byte of the answer, end of the load event), so that the delayed link's one-way time does
+# not count in what a tab saw. Doubled braces: PAGE is a format string.
+BENCH_TIMING = "" if not os.environ.get("ORVANTE_BENCH_TIMING") else """
+addEventListener('load', () => setTimeout(() => {{ const t = performance.timing;
+  fetch('/beacon?timing=' + encodeURIComponent(location.pathname + location.search) + '&start=' + t.navigationStart +
+        '&first=' + t.responseStart + '&load=' + t.loadEventEnd, {{keepalive: true}}); }}, 0));"""
 
 PAGE = """<!DOCTYPE html>
 <html lang="{lang}"><head><meta charset="utf-8"><title>{title}</title>
@@ -28,7 +38,7 @@ PAGE = """<!DOCTYPE html>
 <script>addEventListener('load', () => fetch('/beacon?loaded=' + encodeURIComponent(location.pathname + location.search),
                                             {{keepalive: true}}));
 addEventListener('mousedown', () => fetch('/beacon?pressed=' + encodeURIComponent(location.pathname + location.search),
-                                          {{keepalive: true}}));</script>
+                                          {{keepalive: true}}));""" + BENCH_TIMING + """</script>
 </body></html>"""
 
 
@@ -183,7 +193,8 @@ SCHEMES = """<a id="mailto" href="mailto:help@example.org?subject=orvante">Î©îÏù
 
 
 # In the edition named by &lead= (Korean when absent), goes on to the next page 150 ms after
-# each load until ?i= reaches &end=; the other edition only shows where it is, so each step is
+# each load (ORVANTE_BENCH_CHAIN_PAUSE ms if set, which scripts/bench --network sets so that the
+# mirrored load of each step has the time to end over a slow link) until ?i= reaches &end=; the other edition only shows where it is, so each step is
 # one mirrored navigation. With &then=, the other edition's last page starts the same chain led
 # from its side a second later.
 CHAIN = """<p id="step"></p><script>
@@ -192,14 +203,14 @@ const lead = q.get('lead') || 'ko', then = q.get('then'), here = location.pathna
 document.getElementById('step').textContent = i;
 if (here === lead && i < end) {
   q.set('i', i + 1);
-  addEventListener('load', () => setTimeout(() => location.href = location.pathname + '?' + q, 150));
+  addEventListener('load', () => setTimeout(() => location.href = location.pathname + '?' + q, PAUSE));
 } else if (here === then && then !== lead && i === end) {
   addEventListener('load', () => setTimeout(() =>
     location.href = '/' + then + '/chain/?i=0&end=' + end + '&lead=' + then + (q.has('push') ? '&push=1' : ''), 1000));
 } else if (here === lead && !then && i === end && q.has('push')) {
   addEventListener('load', () => setTimeout(() => location.href = '/' + here + '/pushchain/?end=' + end, 1000));
 }
-</script>"""
+</script>""".replace("PAUSE", str(int(os.environ.get("ORVANTE_BENCH_CHAIN_PAUSE") or 150)))
 
 # Fills the tab's history: goes on to ?n=<n - 1> right after each load, a history entry each,
 # and to the single-page section at the end.
@@ -557,6 +568,55 @@ class Handler(http.server.BaseHTTPRequestHandler):
     do_HEAD = do_GET
 
 
+class HandshakeInThreadServer(http.server.ThreadingHTTPServer):
+    """The HTTPS server for --connection-log: takes each connection in the listening thread and
+    completes its TLS handshake in the connection's own thread, noting both with the time.
+
+    A listening socket wrapped for TLS, as the server has otherwise, shakes hands inside accept(),
+    one client after the other; over a delayed link that would queue every new connection behind
+    the round trips of the one before, which a real server does not do."""
+
+    def __init__(self, address, handler, context, connection_log):
+        super().__init__(address, handler)
+        self.context, self.connection_log = context, connection_log
+        self.context.sni_callback = self._note_name
+
+    @staticmethod
+    def _note_name(ssl_socket, server_name, _context):
+        ssl_socket.asked_name = server_name
+
+    def note(self, event, sock, peer, extra=""):
+        """One line: monotonic ns, event, the server address the client reached, the client."""
+        line = f"{time.monotonic_ns()} {event} {sock.getsockname()[0]} {peer[0]}:{peer[1]}{extra}\n"
+        with self.log_lock:
+            self.connection_log.write(line)
+            self.connection_log.flush()
+
+    def get_request(self):
+        sock, peer = self.socket.accept()
+        self.note("accept", sock, peer)
+        # As web servers do: else the answer's head waits, by Nagle's rule, for the client's
+        # acknowledgement of the session tickets sent right after the handshake, a round trip more.
+        sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        return sock, peer
+
+    def finish_request(self, request, client_address):
+        request.settimeout(60)  # a client that never finishes the handshake does not hold a thread
+        try:
+            secure = self.context.wrap_socket(request, server_side=True)
+        except (ssl.SSLError, OSError) as error:
+            self.note("failed", request, client_address, f" {type(error).__name__}")
+            return
+        secure.settimeout(None)
+        resumed = "resumed" if secure.session_reused else "full"
+        self.note("handshake", secure, client_address,
+                  f" {getattr(secure, 'asked_name', None) or '-'} {secure.version()} {resumed}")
+        try:
+            super().finish_request(secure, client_address)
+        finally:
+            self.shutdown_request(secure)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--korean-host", required=True)
@@ -566,21 +626,26 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--port", type=int, default=443)
     parser.add_argument("--plain-port", type=int, default=8080, help="the other site's, over plain HTTP")
+    parser.add_argument("--address", default="127.0.0.1", help="where both servers listen")
+    parser.add_argument("--connection-log", help="logs each new HTTPS connection and each completed handshake")
     args = parser.parse_args()
 
     log = open(args.log, "a", encoding="utf-8")
     log_lock = threading.Lock()
     site_pages = pages(args.korean_host, args.english_host)
-    servers, flags = [], set()
-    for port in (args.port, args.plain_port):
-        one = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
-        one.daemon_threads = True
-        one.pages, one.log, one.log_lock, one.seen, one.flags = site_pages, log, log_lock, set(), flags
-        servers.append(one)
-    server, plain = servers
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(args.cert, args.key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
+    if args.connection_log:
+        server = HandshakeInThreadServer((args.address, args.port), Handler, context,
+                                         open(args.connection_log, "a", encoding="utf-8"))
+    else:
+        server = http.server.ThreadingHTTPServer((args.address, args.port), Handler)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    plain = http.server.ThreadingHTTPServer((args.address, args.plain_port), Handler)
+    flags = set()
+    for one in (server, plain):
+        one.daemon_threads = True
+        one.pages, one.log, one.log_lock, one.seen, one.flags = site_pages, log, log_lock, set(), flags
     threading.Thread(target=plain.serve_forever, daemon=True).start()
     print("ready", flush=True)
     try:
