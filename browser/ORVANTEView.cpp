@@ -32,7 +32,8 @@ void CORVANTEView::OnInitialUpdate()
     CHtmlView::Navigate2(GetStartPage(m_bKoreanEdition == 1 ? SiteEdition::Korean : SiteEdition::English));
     // The English view follows the Korean one by the start-up timer; its web process can start now.
     if (edition == SiteEdition::Korean)
-        StartWebProcessAhead(GetEditionLanguages(SiteEdition::English));
+        StartWebProcessAhead(GetEditionLanguages(SiteEdition::English),
+                             wxString(GetStartPage(SiteEdition::English)).utf8_string());
 }
 
 namespace {

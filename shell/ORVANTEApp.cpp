@@ -13,16 +13,19 @@
 #include "docview/DocManager.h"
 #include "docview/MultiDocTemplate.h"
 #include "pairing/EditionPairing.h"
+#include "pairing/SiteEdition.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
 #include "resources/ResourceLoader.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
+#include "web/WarmWebProcess.h"
 
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
+#include <wx/uri.h>
 #include <wx/webview.h>
 
 #include <gtk/gtk.h>
@@ -71,6 +74,8 @@ bool CORVANTEApp::InitInstance()
         return false;
     }
 
+    // Before the frame: the network process then starts while the window is made.
+    StartNetworkProcessAhead(wxURI(wxString(GetStartPage(SiteEdition::English))).GetServer().utf8_string());
     m_profile = std::make_unique<CProfile>(CProfile::DefaultPath(GetVendorName(), GetAppName()));
     wxConfigBase::Set(&m_profile->Settings());
     m_docManager = std::make_unique<CDocManager>();

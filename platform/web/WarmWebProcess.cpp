@@ -9,6 +9,7 @@ namespace {
 
 WebKitWebView* g_waiting = nullptr;     // the hidden view that holds the process started ahead
 PageLanguages g_waitingLanguages;       // the languages of the next tab, for the idle moment
+std::string g_waitingFirstPage;         // the next tab's first address, for the idle moment
 WebKitWebContext* g_context = nullptr;  // while a view is made: the context it is made in
 WebKitWebView* g_relative = nullptr;    // while a view is made: the view it is made related to
 bool g_startPending = false;            // an idle moment is awaited to start one
@@ -27,12 +28,33 @@ GObject* ConstructInContext(GType type, guint count, GObjectConstructParam* para
     return g_construct(type, count, params);
 }
 
+#if ORVANTE_WEBKIT_CONNECTS_AHEAD
+gboolean RefuseEveryNavigation(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType, gpointer)
+{
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+}
+#endif
+
 gboolean StartNow(gpointer)
 {
     g_startPending = false;
     if (g_waiting == nullptr) {
         g_waiting =
             WEBKIT_WEB_VIEW(g_object_ref_sink(webkit_web_view_new_with_context(WebContextFor(g_waitingLanguages))));
+#if ORVANTE_WEBKIT_CONNECTS_AHEAD
+        // On libsoup 3, WebKit has its network process connect (TCP and TLS, no request) to the
+        // host of every address a view is asked to load, before the navigation is decided; that
+        // connection stays open, idle, for the next request to the host. Refused, the load sends
+        // nothing and the view stays blank, so the next tab's first request finds its host's
+        // connection made, whereas a preconnect hint in a page only came from the web process,
+        // too late for that tab. On libsoup 2 WebKit connects only for a request.
+        if (!g_waitingFirstPage.empty()) {
+            g_signal_connect(g_waiting, "decide-policy", G_CALLBACK(RefuseEveryNavigation), nullptr);
+            webkit_web_view_load_uri(g_waiting, g_waitingFirstPage.c_str());
+            return G_SOURCE_REMOVE;
+        }
+#endif
         webkit_web_view_load_uri(g_waiting, "about:blank");
     }
     return G_SOURCE_REMOVE;
@@ -42,13 +64,24 @@ gboolean StartNow(gpointer)
 
 // A GLib idle source, not the toolkit's CallAfter: that one runs later, and measured, it held
 // the first page's own request up.
-void StartWebProcessAhead(const PageLanguages& languages)
+void StartWebProcessAhead(const PageLanguages& languages, const std::string& firstPage)
 {
     if (g_waiting != nullptr || g_startPending)
         return;
     g_waitingLanguages = languages;
+    g_waitingFirstPage = firstPage;
     g_startPending = true;
     g_idle_add(StartNow, nullptr);
+}
+
+void StartNetworkProcessAhead([[maybe_unused]] const std::string& host)
+{
+#if ORVANTE_WEBKIT_CONNECTS_AHEAD
+    // Measured over a delayed link: with the network process started only by the first tab's
+    // load, the connection made ahead was still being made when the next tab asked, which then
+    // made one of its own; on libsoup 2, where nothing connects ahead, this gained nothing.
+    webkit_web_context_prefetch_dns(webkit_web_context_get_default(), host.c_str());
+#endif
 }
 
 void TakeOverWebProcess(WebKitWebContext* context, const std::function<void()>& makeView)
