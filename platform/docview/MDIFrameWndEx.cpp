@@ -281,12 +281,18 @@ void CMDIFrameWndEx::OnPageChanged(wxAuiNotebookEvent& event)
 // nothing with it and shows nothing of it: the tabs take it instead, where it shows.
 void CMDIFrameWndEx::KeepKeyboardAtAStop()
 {
-    const std::vector<wxWindow*> stops = KeyboardStops();
-    for (wxWindow* stop : stops)
+    for (wxWindow* stop : KeyboardStops())
         if (HasKeyboardIn(stop))
             return;
-    if (stops.size() >= 2)
-        stops[stops.size() - 2]->SetFocus();
+    if (wxAuiTabCtrl* tabs = TabStripOf(GetActiveChild()))
+        tabs->SetFocus();
+}
+
+wxAuiTabCtrl* CMDIFrameWndEx::TabStripOf(wxWindow* child)
+{
+    wxAuiTabCtrl* tabs = nullptr;
+    int index = 0;
+    return child != nullptr && GetNotebook()->FindTab(child, &tabs, &index) ? tabs : nullptr;
 }
 
 // Whether the keyboard is in `child`'s page, as GTK knows it: a web page takes the focus by
@@ -307,9 +313,7 @@ std::vector<wxWindow*> CMDIFrameWndEx::KeyboardStops()
         if (panes.Item(i).IsShown() && dynamic_cast<wxPanel*>(panes.Item(i).window) != nullptr)
             stops.push_back(panes.Item(i).window);
     wxAuiMDIChildFrame* child = GetActiveChild();
-    wxAuiTabCtrl* tabs = nullptr;
-    int index = 0;
-    if (child != nullptr && GetNotebook()->FindTab(child, &tabs, &index)) {
+    if (wxAuiTabCtrl* tabs = TabStripOf(child)) {
         stops.push_back(tabs);
         stops.push_back(child);
     }
@@ -346,9 +350,8 @@ void CMDIFrameWndEx::OnNextPane(wxCommandEvent&)
     wxAuiMDIChildFrame* child = GetActiveChild();
     if (child == nullptr)
         return;
-    wxAuiTabCtrl* tabs = nullptr;
-    int index = 0;
-    if (HasKeyboardIn(child) && GetNotebook()->FindTab(child, &tabs, &index))
+    wxAuiTabCtrl* tabs = TabStripOf(child);
+    if (HasKeyboardIn(child) && tabs != nullptr)
         tabs->SetFocus();
     else
         child->SetFocus();

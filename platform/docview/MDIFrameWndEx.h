@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class wxAuiTabCtrl;
 class wxAuiToolBar;
 
 /// How the document tabs look and behave.
@@ -71,6 +72,7 @@ private:
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnIdle(wxIdleEvent& event);
     bool HasKeyboardIn(wxWindow* child) const;
+    wxAuiTabCtrl* TabStripOf(wxWindow* child);
     std::vector<wxWindow*> KeyboardStops();
     void OnTabKey(wxKeyEvent& key);
     void KeepKeyboardAtAStop();
