@@ -10,6 +10,7 @@
 #include "desktop/PrintChoices.h"
 #include "desktop/Profile.h"
 #include "desktop/TerminationSignals.h"
+#include "desktop/Trace.h"
 #include "docview/DocManager.h"
 #include "docview/MultiDocTemplate.h"
 #include "pairing/EditionPairing.h"
@@ -24,6 +25,7 @@
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/uri.h>
 #include <wx/webview.h>
@@ -62,6 +64,7 @@ CEditionPairing& CORVANTEApp::GetEditionPairing() { return *m_pairing; }
 
 bool CORVANTEApp::InitInstance()
 {
+    wxLogTrace(kTraceMask, "toolkit up");
     RouteLibraryMessagesToStderr();
     // A signal to end comes in as the Exit command once the main loop runs; until then the
     // request waits.
@@ -88,6 +91,7 @@ bool CORVANTEApp::InitInstance()
     if (!frame->LoadFrame(IDR_MAIN_FRAME, m_docManager.get()))
         return false;
     SetTopWindow(frame);
+    wxLogTrace(kTraceMask, "frame made");
 
     if (!ProcessShellCommand(m_commandLine)) {
         // The frame's timers keep running while a start-up message is up and may have opened
@@ -98,6 +102,7 @@ bool CORVANTEApp::InitInstance()
     }
     frame->Show();
     frame->Update();
+    wxLogTrace(kTraceMask, "frame shown");
     return true;
 }
 

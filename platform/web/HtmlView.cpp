@@ -112,6 +112,7 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
                        [&] { m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString()); });
     if (m_pBrowserApp == nullptr)
         return false;
+    wxLogTrace(kTraceMask, "web view made");
     TellScriptsTheLanguages(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()), m_languages);
     m_notice = new wxInfoBar(frame);
     m_notice->Bind(wxEVT_BUTTON, &CHtmlView::OnNoticeButton, this);

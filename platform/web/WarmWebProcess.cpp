@@ -1,6 +1,9 @@
 #include "web/WarmWebProcess.h"
 
+#include "desktop/Trace.h"
+
 #include <webkit2/webkit2.h>
+#include <wx/log.h>
 
 #include <cstring>
 #include <utility>
@@ -52,10 +55,12 @@ gboolean StartNow(gpointer)
         if (!g_waitingFirstPage.empty()) {
             g_signal_connect(g_waiting, "decide-policy", G_CALLBACK(RefuseEveryNavigation), nullptr);
             webkit_web_view_load_uri(g_waiting, g_waitingFirstPage.c_str());
+            wxLogTrace(kTraceMask, "web process started ahead, connecting to %s", g_waitingFirstPage);
             return G_SOURCE_REMOVE;
         }
 #endif
         webkit_web_view_load_uri(g_waiting, "about:blank");
+        wxLogTrace(kTraceMask, "web process started ahead");
     }
     return G_SOURCE_REMOVE;
 }
@@ -81,6 +86,7 @@ void StartNetworkProcessAhead([[maybe_unused]] const std::string& host)
     // load, the connection made ahead was still being made when the next tab asked, which then
     // made one of its own; on libsoup 2, where nothing connects ahead, this gained nothing.
     webkit_web_context_prefetch_dns(webkit_web_context_get_default(), host.c_str());
+    wxLogTrace(kTraceMask, "network process started ahead");
 #endif
 }
 
