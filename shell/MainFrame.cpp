@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -36,10 +37,19 @@ constexpr char kDialogBarBand[] = "dialogbar";
 // The panes after the message pane, with the lock key each one shows.
 struct Indicator {
     int id;
-    wxKeyCode key;
+    gboolean (*locked)(GdkKeymap*);
 };
-constexpr Indicator kIndicators[] = {
-    {ID_INDICATOR_CAPS, WXK_CAPITAL}, {ID_INDICATOR_NUM, WXK_NUMLOCK}, {ID_INDICATOR_SCRL, WXK_SCROLL}};
+constexpr Indicator kIndicators[] = {{ID_INDICATOR_CAPS, gdk_keymap_get_caps_lock_state},
+                                     {ID_INDICATOR_NUM, gdk_keymap_get_num_lock_state},
+                                     {ID_INDICATOR_SCRL, gdk_keymap_get_scroll_lock_state}};
+
+// The lock keys are a seat's; a display without one (a headless compositor) has none to show,
+// and GDK's keymap would complain at every look.
+GdkKeymap* SeatKeymap()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    return gdk_display_get_default_seat(display) != nullptr ? gdk_keymap_get_for_display(display) : nullptr;
+}
 
 template <class Manager> void Install() { CMFCVisualManager::SetDefaultManager<Manager>(); }
 
@@ -86,7 +96,6 @@ std::uint32_t& LookCommand()
 wxBEGIN_EVENT_TABLE(CMainFrame, CMDIFrameWndEx)
     EVT_TIMER(wxID_ANY, CMainFrame::OnTimer)
     EVT_SYS_COLOUR_CHANGED(CMainFrame::OnSettingChange)
-    EVT_IDLE(CMainFrame::OnIdle)
     EVT_MENU_RANGE(ID_LOOK_FIRST, ID_LOOK_LAST, CMainFrame::OnLookCommand)
     EVT_UPDATE_UI_RANGE(ID_LOOK_FIRST, ID_LOOK_LAST, CMainFrame::OnUpdateLookCommand)
     EVT_MENU(ID_VIEW_TOOLBAR, CMainFrame::OnViewToolBar)
@@ -128,6 +137,10 @@ int CMainFrame::OnCreate()
         widths[i + 1] = m_wndMainStatusBar->GetTextExtent(LoadResourceString(kIndicators[i].id)).x + 16;
     m_wndMainStatusBar->SetStatusWidths(4, widths);
     SetStatusText(LoadResourceString(AFX_IDS_IDLEMESSAGE), 0);
+    // GDK keeps the lock keys' state from the display's own notices and tells of each change;
+    // asked of the X server at every idle time instead, it cost three round trips each time.
+    if (GdkKeymap* keymap = SeatKeymap())
+        m_keymapChanged = g_signal_connect_swapped(keymap, "state-changed", G_CALLBACK(OnKeymapStateChanged), this);
     UpdateIndicators();
 
     EnableToolPrompts(*m_wndMainToolBar);
@@ -152,8 +165,11 @@ wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id
     return bar;
 }
 
+CMainFrame::~CMainFrame() { StopFollowingLockKeys(); }
+
 bool CMainFrame::Destroy()
 {
+    StopFollowingLockKeys();
     m_timerOpenSecond.Stop();
     m_timerArmMirror.Stop();
     return CMDIFrameWndEx::Destroy();
@@ -175,20 +191,21 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
 // System colour and setting changes are the toolkit's to handle.
 void CMainFrame::OnSettingChange(wxSysColourChangedEvent& event) { event.Skip(); }
 
-void CMainFrame::OnIdle(wxIdleEvent& event)
+void CMainFrame::OnKeymapStateChanged(CMainFrame* frame) { frame->UpdateIndicators(); }
+
+void CMainFrame::StopFollowingLockKeys()
 {
-    UpdateIndicators();
-    event.Skip();
+    if (m_keymapChanged != 0)
+        g_signal_handler_disconnect(SeatKeymap(), std::exchange(m_keymapChanged, 0));
 }
 
 void CMainFrame::UpdateIndicators()
 {
-    // The lock keys are a seat's; a display without one (a headless compositor) has none to
-    // show, and GDK's keymap would complain at every look.
-    if (m_wndMainStatusBar == nullptr || gdk_display_get_default_seat(gdk_display_get_default()) == nullptr)
+    GdkKeymap* keymap = SeatKeymap();
+    if (m_wndMainStatusBar == nullptr || keymap == nullptr)
         return;
     for (std::size_t i = 0; i < WXSIZEOF(kIndicators); ++i) {
-        const wxString text = wxGetKeyState(kIndicators[i].key) ? LoadResourceString(kIndicators[i].id) : wxString();
+        const wxString text = kIndicators[i].locked(keymap) ? LoadResourceString(kIndicators[i].id) : wxString();
         const int pane = static_cast<int>(i) + 1;
         if (m_wndMainStatusBar->GetStatusText(pane) != text)
             m_wndMainStatusBar->SetStatusText(text, pane);

@@ -16,6 +16,7 @@ public:
     /// Without `startUpTimers` the frame starts neither start-up timer, and whoever made it
     /// delivers their events (IDT_OPEN_SECOND, IDT_ARM_MIRROR) when it chooses.
     explicit CMainFrame(bool startUpTimers = true);
+    ~CMainFrame() override;
 
     /// A frame being closed takes neither start-up step any more, also where one is due before
     /// the frame is deleted at the next idle time.
@@ -30,10 +31,11 @@ protected:
 
 private:
     void UpdateIndicators();
+    static void OnKeymapStateChanged(CMainFrame* frame);
+    void StopFollowingLockKeys();
 
     void OnTimer(wxTimerEvent& event);
     void OnSettingChange(wxSysColourChangedEvent& event);
-    void OnIdle(wxIdleEvent& event);
     void OnLookCommand(wxCommandEvent& event);
     void OnUpdateLookCommand(wxUpdateUIEvent& event);
     void OnViewToolBar(wxCommandEvent& event);
@@ -47,6 +49,7 @@ private:
     wxTimer m_timerOpenSecond;
     wxTimer m_timerArmMirror;
     bool m_startUpTimers;
+    unsigned long m_keymapChanged = 0;  // the keymap's state-changed handler
 
     wxDECLARE_EVENT_TABLE();
 };

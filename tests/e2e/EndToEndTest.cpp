@@ -451,6 +451,19 @@ TEST_F(EndToEnd, AScreenReaderFindsTheFramesTabsButtonsPanesAndLooksAndFollowsTh
     EXPECT_TRUE(saying("새 문서를 만듭니다.")(
         bus.WaitForTree(m_pid, saying("새 문서를 만듭니다."), "the New button's prompt")));
 
+    // The lock keys' panes follow the keys as they change: CAP and NUM while those locks are on.
+    const auto locks = [](const std::string& caps, const std::string& num) {
+        return [caps, num](const std::vector<AccessibleNode>& t) {
+            const std::vector<AccessibleNode> panes = ChildrenOf(t, "status bar");
+            return panes.size() == 4 && panes[1].name == caps && panes[2].name == num;
+        };
+    };
+    EXPECT_TRUE(locks("", "")(tree));
+    Keys({"Caps_Lock", "Num_Lock"});
+    EXPECT_TRUE(locks("CAP", "NUM")(bus.WaitForTree(m_pid, locks("CAP", "NUM"), "both locks shown")));
+    Keys({"Caps_Lock", "Num_Lock"});
+    EXPECT_TRUE(locks("", "")(bus.WaitForTree(m_pid, locks("", ""), "both locks off again")));
+
     // A click on the Korean tab where the reader finds it selects that tab alone.
     ClickMiddleOf(Named(tabs, "오르반테"));
     const auto koreanActive = [](const std::vector<AccessibleNode>& t) {
