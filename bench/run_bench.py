@@ -69,6 +69,14 @@ def first_time(lines, host, path):
     return None
 
 
+def fresh_home():
+    """A new empty home folder, and the environment that gives it to a program as its own."""
+    home = tempfile.mkdtemp(prefix="orvante-bench-home-")
+    env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_") and k != "HOME"}
+    env.update(HOME=home, XDG_RUNTIME_DIR=os.environ.get("XDG_RUNTIME_DIR", home))
+    return home, env
+
+
 def peer_command(peer, home, korean, english):
     """The command line that opens both start pages in a browser with a fresh profile in home."""
     pages = [f"https://{korean}/ko/game/", f"https://{english}/en/game/"]
@@ -85,9 +93,7 @@ def peer_command(peer, home, korean, english):
 
 
 def run_once(log, program, args, korean, english, steps, peer=None):
-    home = tempfile.mkdtemp(prefix="orvante-bench-home-")
-    env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_") and k != "HOME"}
-    env.update(HOME=home, XDG_RUNTIME_DIR=os.environ.get("XDG_RUNTIME_DIR", home))
+    home, env = fresh_home()
     command = peer_command(peer, home, korean, english) if peer else [program]
     skip = len(log.read())
     started = time.monotonic_ns()

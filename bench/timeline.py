@@ -13,9 +13,10 @@ import shutil
 import socket
 import statistics
 import subprocess
-import tempfile
 import threading
 import time
+
+from run_bench import SiteLog, fresh_home, wait_for
 
 # (label, where to find it): a trace line's start, or a site log's event for a host.
 STEPS = (
@@ -43,12 +44,11 @@ def lines_of(path):
         return log.read().splitlines()
 
 
-def run_once(program, korean, english, addresses):
-    home = tempfile.mkdtemp(prefix="orvante-timeline-home-")
-    env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_") and k != "HOME"}
-    env.update(HOME=home, XDG_RUNTIME_DIR=os.environ.get("XDG_RUNTIME_DIR", home), WXTRACE="orvante")
-    requests, connections = os.environ["ORVANTE_SITE_LOG"], os.environ["ORVANTE_SITE_CONNECTIONS"]
-    skip_requests, skip_connections = len(lines_of(requests)), len(lines_of(connections))
+def run_once(log, program, korean, english, addresses):
+    home, env = fresh_home()
+    env.update(WXTRACE="orvante")
+    connections = os.environ["ORVANTE_SITE_CONNECTIONS"]
+    skip_requests, skip_connections = len(log.read()), len(lines_of(connections))
     events = []  # (ms from the start, kind, text)
     started = time.monotonic_ns()
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -61,22 +61,21 @@ def run_once(program, korean, english, addresses):
 
     reader = threading.Thread(target=read_trace, daemon=True)
     reader.start()
-    deadline = time.monotonic() + 30
-    loaded = (f"{korean} GET /beacon?loaded=%2Fko%2Fgame%2F", f"{english} GET /beacon?loaded=%2Fen%2Fgame%2F")
-    while time.monotonic() < deadline:
-        seen = [" ".join(line.split()[1:4]) for line in lines_of(requests)[skip_requests:]]
-        if all(page in seen for page in loaded):
-            break
-        time.sleep(0.02)
-    else:
-        raise RuntimeError(f"{program}: the start pages did not load")
+    loaded = {(korean, "/beacon?loaded=%2Fko%2Fgame%2F"), (english, "/beacon?loaded=%2Fen%2Fgame%2F")}
+
+    def both_loaded():
+        seen = {(host, path) for _t, host, _method, path, *_rest in log.read()[skip_requests:]}
+        return True if loaded <= seen else None
+
+    done = wait_for(both_loaded, 30)
     process.terminate()
     process.wait()
     reader.join(5)
     shutil.rmtree(home, ignore_errors=True)
-    for line in lines_of(requests)[skip_requests:]:
-        fields = line.split()
-        events.append(((int(fields[0]) - started) / 1e6, "request", " ".join(fields[1:4])))
+    if done is None:
+        raise RuntimeError(f"{program}: the start pages did not load")
+    for t, *fields in log.read()[skip_requests:]:
+        events.append(((int(t) - started) / 1e6, "request", " ".join(fields[:3])))
     host_of = {address: tab for tab, address in addresses.items()}
     for line in lines_of(connections)[skip_connections:]:
         fields = line.split()
@@ -102,9 +101,10 @@ def main():
     args = parser.parse_args()
     addresses = {"ko": socket.gethostbyname(args.korean_host), "en": socket.gethostbyname(args.english_host)}
     names = {"ko": args.korean_host, "en": args.english_host}
+    log = SiteLog()
     rounds = []
     for round_ in range(args.rounds + 1):
-        events = run_once(args.orvante, args.korean_host, args.english_host, addresses)
+        events = run_once(log, args.orvante, args.korean_host, args.english_host, addresses)
         if round_ > 0:  # the first is a warm-up of the disk caches
             rounds.append(events)
     print(f"start-up step by step{' (' + args.label + ')' if args.label else ''}: median of {args.rounds} rounds, "
