@@ -72,11 +72,13 @@ GQuark AccessibleKey() { return g_quark_from_static_string("orvante-items-access
 }  // namespace
 
 static void orvante_items_component_init(AtkComponentIface* iface);
+static void orvante_items_selection_init(AtkSelectionIface* iface);
 static void orvante_item_component_init(AtkComponentIface* iface);
 static void orvante_item_action_init(AtkActionIface* iface);
 
 G_DEFINE_TYPE_WITH_CODE(ItemsAccessible, orvante_items_accessible, GTK_TYPE_WIDGET_ACCESSIBLE,
-                        G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, orvante_items_component_init))
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, orvante_items_component_init)
+                            G_IMPLEMENT_INTERFACE(ATK_TYPE_SELECTION, orvante_items_selection_init))
 G_DEFINE_TYPE_WITH_CODE(ItemAccessible, orvante_item_accessible, ATK_TYPE_OBJECT,
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_COMPONENT, orvante_item_component_init)
                             G_IMPLEMENT_INTERFACE(ATK_TYPE_ACTION, orvante_item_action_init))
@@ -134,6 +136,9 @@ void TellStates(AtkObject* child, const AccessibleItem& before, const Accessible
             atk_object_notify_state_change(child, change.state, change.is);
 }
 
+// Readers follow a list's selection through the list: the tab now selected is what they say as
+// the selection moves, and what they say of the strip as it takes the keyboard. Told while the
+// keyboard is elsewhere, they would move their focus to the tab and leave the keyboard's.
 void Refresh(ItemsAccessible* self)
 {
     Items& items = *self->items;
@@ -150,6 +155,7 @@ void Refresh(ItemsAccessible* self)
         g_signal_emit_by_name(self, "children-changed::remove", static_cast<guint>(items.children.size()), child);
         Orphan(child);
     }
+    bool selectionChanged = false;
     for (std::size_t i = 0; i < items.told.size(); ++i) {
         const Told before = std::exchange(items.told[i], Tell(now[i]));
         AtkObject* child = items.children[i];
@@ -158,12 +164,17 @@ void Refresh(ItemsAccessible* self)
         if (before.name != items.told[i].name)
             g_object_notify(G_OBJECT(child), "accessible-name");
         TellStates(child, before.item, now[i]);
+        selectionChanged = selectionChanged || before.item.selected != now[i].selected;
     }
     for (std::size_t i = items.told.size(); i < now.size(); ++i) {
         items.told.push_back(Tell(now[i]));
         items.children.push_back(NewItem(self, i, now[i].role));
         g_signal_emit_by_name(self, "children-changed::add", static_cast<guint>(i), items.children.back());
+        selectionChanged = selectionChanged || now[i].selected;
     }
+    GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(self));
+    if (selectionChanged && widget != nullptr && gtk_widget_has_focus(widget))
+        g_signal_emit_by_name(self, "selection-changed");
 }
 
 void Forget(ItemsAccessible* self)
@@ -239,6 +250,49 @@ static AtkLayer orvante_items_get_layer(AtkComponent*) { return ATK_LAYER_WIDGET
 
 // The rest of the interface is the toolkit's widget object's, which the type system copies in.
 static void orvante_items_component_init(AtkComponentIface* iface) { iface->get_layer = orvante_items_get_layer; }
+
+namespace {
+
+// The place among the items of the `n`-th selected one, or -1.
+gint SelectedItem(AtkSelection* selection, gint n)
+{
+    const Items* items = reinterpret_cast<ItemsAccessible*>(selection)->items;
+    for (std::size_t i = 0; items != nullptr && i < items->told.size(); ++i)
+        if (items->told[i].item.selected && n-- == 0)
+            return static_cast<gint>(i);
+    return -1;
+}
+
+}  // namespace
+
+static AtkObject* orvante_items_ref_selection(AtkSelection* selection, gint n)
+{
+    const gint item = SelectedItem(selection, n);
+    return item >= 0 ? orvante_items_accessible_ref_child(ATK_OBJECT(selection), item) : nullptr;
+}
+
+static gint orvante_items_get_selection_count(AtkSelection* selection)
+{
+    gint count = 0;
+    while (SelectedItem(selection, count) >= 0)
+        ++count;
+    return count;
+}
+
+static gboolean orvante_items_is_child_selected(AtkSelection* selection, gint i)
+{
+    const Items* items = reinterpret_cast<ItemsAccessible*>(selection)->items;
+    return items != nullptr && i >= 0 && static_cast<std::size_t>(i) < items->told.size() &&
+           items->told[static_cast<std::size_t>(i)].item.selected;
+}
+
+// Choosing an item is its own action; the selection is only read.
+static void orvante_items_selection_init(AtkSelectionIface* iface)
+{
+    iface->ref_selection = orvante_items_ref_selection;
+    iface->get_selection_count = orvante_items_get_selection_count;
+    iface->is_child_selected = orvante_items_is_child_selected;
+}
 
 static void orvante_item_accessible_init(ItemAccessible* self)
 {

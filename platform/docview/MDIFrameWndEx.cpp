@@ -111,7 +111,7 @@ void RepaintAll(wxWindow& window)
 
 }  // namespace
 
-CMDIFrameWndEx::CMDIFrameWndEx() : m_windowList(*this, ID_WINDOW_NEW) {}
+CMDIFrameWndEx::CMDIFrameWndEx() : m_windowList(*this, ID_WINDOW_NEW), m_keyboard(*this, m_bands) {}
 
 CMDIFrameWndEx::~CMDIFrameWndEx()
 {
@@ -165,10 +165,7 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
         Bind(wxEVT_UPDATE_UI, disable, command);
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMDIFrameWndEx::OnPageChanged, this);
     // Moving between and to the document windows by keys and through the Window menu.
-    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnNextPane, this, ID_NEXT_PANE, ID_PREV_PANE);
-    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnNextWindow, this, SC_NEXTWINDOW);
-    Bind(wxEVT_MENU, &CMDIFrameWndEx::OnNextWindow, this, SC_PREVWINDOW);
-    Bind(wxEVT_CHAR_HOOK, &CMDIFrameWndEx::OnTabKey, this);
+    m_keyboard.Install();
     const auto listed = [this](wxCommandEvent& event) { m_windowList.Activate(event.GetId()); };
     Bind(wxEVT_MENU, listed, AFX_IDM_FIRST_MDICHILD, AFX_IDM_LAST_MDICHILD);
     return true;
@@ -274,99 +271,6 @@ void CMDIFrameWndEx::OnPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
     CallAfter(&CMDIFrameWndEx::UpdateFrameTitle);
-    CallAfter(&CMDIFrameWndEx::KeepKeyboardAtAStop);
-}
-
-// The toolkit gives the keyboard to the first window that takes it, the toolbar, which does
-// nothing with it and shows nothing of it: the tabs take it instead, where it shows.
-void CMDIFrameWndEx::KeepKeyboardAtAStop()
-{
-    for (wxWindow* stop : KeyboardStops())
-        if (HasKeyboardIn(stop))
-            return;
-    if (wxAuiTabCtrl* tabs = TabStripOf(GetActiveChild()))
-        tabs->SetFocus();
-}
-
-wxAuiTabCtrl* CMDIFrameWndEx::TabStripOf(wxWindow* child)
-{
-    wxAuiTabCtrl* tabs = nullptr;
-    int index = 0;
-    return child != nullptr && GetNotebook()->FindTab(child, &tabs, &index) ? tabs : nullptr;
-}
-
-// Whether the keyboard is in `child`'s page, as GTK knows it: a web page takes the focus by
-// itself without wx hearing of it.
-bool CMDIFrameWndEx::HasKeyboardIn(wxWindow* child) const
-{
-    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(GetHandle()));
-    return child != nullptr && focus != nullptr &&
-           (focus == child->GetHandle() || gtk_widget_is_ancestor(focus, child->GetHandle()));
-}
-
-// Tab's stops in the frame: each dialog bar, the active window's tab strip, its page.
-std::vector<wxWindow*> CMDIFrameWndEx::KeyboardStops()
-{
-    std::vector<wxWindow*> stops;
-    const wxAuiPaneInfoArray& panes = m_bands.GetAllPanes();
-    for (std::size_t i = 0; i < panes.GetCount(); ++i)
-        if (panes.Item(i).IsShown() && dynamic_cast<wxPanel*>(panes.Item(i).window) != nullptr)
-            stops.push_back(panes.Item(i).window);
-    wxAuiMDIChildFrame* child = GetActiveChild();
-    if (wxAuiTabCtrl* tabs = TabStripOf(child)) {
-        stops.push_back(tabs);
-        stops.push_back(child);
-    }
-    return stops;
-}
-
-// Tab and Shift+Tab go round the stops; in the page they are the page's, which goes through
-// its own links and fields.
-void CMDIFrameWndEx::OnTabKey(wxKeyEvent& key)
-{
-    const bool shift = key.GetModifiers() == wxMOD_SHIFT;
-    if (key.GetKeyCode() != WXK_TAB || (key.GetModifiers() != wxMOD_NONE && !shift)) {
-        key.Skip();
-        return;
-    }
-    const std::vector<wxWindow*> stops = KeyboardStops();
-    const auto count = static_cast<int>(stops.size());
-    int current = -1;
-    for (int i = 0; i < count; ++i)
-        if (HasKeyboardIn(stops[static_cast<std::size_t>(i)]))
-            current = i;
-    if (count == 0 || (current == count - 1 && GetActiveChild() != nullptr)) {
-        key.Skip();
-        return;
-    }
-    const int next = current < 0 ? 0 : (current + (shift ? count - 1 : 1)) % count;
-    stops[static_cast<std::size_t>(next)]->SetFocus();
-}
-
-// F6 takes the keyboard from the page to the tab strip of its window, and from anywhere else
-// in the frame into the page.
-void CMDIFrameWndEx::OnNextPane(wxCommandEvent&)
-{
-    wxAuiMDIChildFrame* child = GetActiveChild();
-    if (child == nullptr)
-        return;
-    wxAuiTabCtrl* tabs = TabStripOf(child);
-    if (HasKeyboardIn(child) && tabs != nullptr)
-        tabs->SetFocus();
-    else
-        child->SetFocus();
-}
-
-// Where the keyboard was in the page it goes on into the page of the window made active.
-void CMDIFrameWndEx::OnNextWindow(wxCommandEvent& event)
-{
-    const bool inPage = HasKeyboardIn(GetActiveChild());
-    if (event.GetId() == SC_NEXTWINDOW)
-        ActivateNext();
-    else
-        ActivatePrevious();
-    if (inPage && GetActiveChild() != nullptr)
-        GetActiveChild()->SetFocus();
 }
 
 void CMDIFrameWndEx::OnIdle(wxIdleEvent& event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docview/FrameKeyboard.h"
 #include "docview/WindowMenuList.h"
 #include "looks/MFCVisualManager.h"
 
@@ -9,9 +10,6 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
 
-#include <vector>
-
-class wxAuiTabCtrl;
 class wxAuiToolBar;
 
 /// How the document tabs look and behave.
@@ -71,13 +69,6 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnIdle(wxIdleEvent& event);
-    bool HasKeyboardIn(wxWindow* child) const;
-    wxAuiTabCtrl* TabStripOf(wxWindow* child);
-    std::vector<wxWindow*> KeyboardStops();
-    void OnTabKey(wxKeyEvent& key);
-    void KeepKeyboardAtAStop();
-    void OnNextPane(wxCommandEvent& event);
-    void OnNextWindow(wxCommandEvent& event);
 
     wxAuiManager m_bands;
     int m_resourceId = 0;  // the frame's resource, whose menu, icons and toolbar it shows
@@ -85,4 +76,5 @@ private:
     wxString m_defaultPerspective;
     MDITabInfo m_tabInfo;
     CWindowMenuList m_windowList;
+    CFrameKeyboard m_keyboard;
 };

@@ -7,6 +7,7 @@
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
 #include "resources/ResourceLoader.h"
+#include "web/PageAccessible.h"
 #include "web/ProgramPage.h"
 #include "web/SilentPrint.h"
 #include "web/WarmWebProcess.h"
@@ -108,16 +109,14 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     if (frame == nullptr)
         return false;
 
+    CPageAccessible::AnswerForViews();
     TakeOverWebProcess(WebContextFor(m_languages),
                        [&] { m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString()); });
     if (m_pBrowserApp == nullptr)
         return false;
     wxLogTrace(kTraceMask, "web view made");
     TellScriptsTheLanguages(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()), m_languages);
-    m_notice = new wxInfoBar(frame);
-    m_notice->Bind(wxEVT_BUTTON, &CHtmlView::OnNoticeButton, this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_notice, wxSizerFlags().Expand());
     sizer->Add(m_pBrowserApp, 1, wxEXPAND);
     frame->SetSizer(sizer);
     frame->Layout();
@@ -130,11 +129,8 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     m_pBrowserApp->Bind(wxEVT_DESTROY, &CHtmlView::OnBrowserDestroyed, this);
     // The document window given the keyboard gives it to its page. wx's own focus call can
     // leave GTK's focus where it was, and the page would hear no key.
-    frame->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        if (m_pBrowserApp != nullptr)
-            gtk_widget_grab_focus(GTK_WIDGET(m_pBrowserApp->GetNativeBackend()));
-    });
+    if (auto* child = dynamic_cast<CMDIChildWndEx*>(frame))
+        child->SetPage(GTK_WIDGET(m_pBrowserApp->GetNativeBackend()));
     ConnectNativeSignals();
     return true;
 }
@@ -147,7 +143,7 @@ void CHtmlView::ConnectNativeSignals()
     const guint create = g_signal_lookup("create", WEBKIT_TYPE_WEB_VIEW);
     g_signal_handlers_disconnect_matched(native, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
                                          create, 0, nullptr, nullptr, m_pBrowserApp);
-    CNativeView::Attach(native, this);
+    CNativeView::Attach(native, this).SetTabName(GetFrame()->GetLabel());
 }
 
 bool CHtmlView::OnClose(bool deleteWindow)
@@ -168,6 +164,8 @@ void CHtmlView::OnChangeFilename()
     auto* frame = dynamic_cast<CMDIChildWndEx*>(GetFrame());
     if (doc != nullptr && frame != nullptr)
         frame->SetTitle(doc->GetFrameTitle(*this));
+    if (CNativeView* native = Native(); native != nullptr && frame != nullptr)
+        native->SetTabName(frame->GetLabel());
 }
 
 void CHtmlView::OnNavigateComplete2(const wxString&) {}
@@ -274,10 +272,18 @@ void CHtmlView::GoBack()
     m_pBrowserApp->GoBack();
 }
 
+// The bar is made the first time it is needed: hidden from the start, it would still be shown
+// for an instant as its window is, which a screen reader announces.
 void CHtmlView::ShowNotice(const wxString& text, const wxString& button, std::function<void()> pressed)
 {
-    if (m_notice == nullptr)
+    wxWindow* frame = GetFrame();
+    if (frame == nullptr || frame->GetSizer() == nullptr)
         return;
+    if (m_notice == nullptr) {
+        m_notice = new wxInfoBar(frame);
+        m_notice->Bind(wxEVT_BUTTON, &CHtmlView::OnNoticeButton, this);
+        frame->GetSizer()->Insert(0, m_notice, wxSizerFlags().Expand());
+    }
     if (m_notice->GetButtonCount() > 0)
         m_notice->RemoveButton(m_notice->GetButtonId(0));
     m_notice->AddButton(wxID_OK, button);

@@ -313,10 +313,12 @@ CNativeView::CNativeView(WebKitWebView* view, IListener* listener)
       m_listener(listener),
       m_policy(view),
       m_errorPages(view),
-      m_history(view, [this](const wxString& url) {
-          if (m_listener != nullptr)
-              m_listener->OnSameDocumentNavigation(url);
-      })
+      m_history(view,
+                [this](const wxString& url) {
+                    if (m_listener != nullptr)
+                        m_listener->OnSameDocumentNavigation(url);
+                }),
+      m_accessible(view)
 {
     // Nor the whole screen: a page filling it could draw anything, the program's window included.
     webkit_settings_set_enable_fullscreen(webkit_web_view_get_settings(view), FALSE);

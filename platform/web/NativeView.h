@@ -2,6 +2,7 @@
 
 #include "web/ErrorPages.h"
 #include "web/HistoryWatch.h"
+#include "web/PageAccessible.h"
 #include "web/PagePolicy.h"
 #include "web/SignalConnection.h"
 
@@ -57,6 +58,8 @@ public:
 
     CPagePolicy& Policy() { return m_policy; }
     bool IsShowingErrorPage() const { return m_errorPages.IsShowing(); }
+    /// The name a screen reader gives the page while it has no title of its own.
+    void SetTabName(const wxString& name) { m_accessible.SetTabName(name); }
 
     /// Shows the page's question `dialog` in the program's own dialog, which closes unanswered
     /// once the page is gone.
@@ -79,6 +82,7 @@ private:
     CPagePolicy m_policy;
     CErrorPages m_errorPages;
     CHistoryWatch m_history;
+    CPageAccessible m_accessible;
     GtkWidget* m_pageDialog = nullptr;  // the page's question on screen, if any
     std::optional<CSignalConnection> m_pageDialogClosed;
     bool m_wholeRedrawAsked = false;  // after a partial redraw, until the next redraw

@@ -282,13 +282,14 @@ TEST_F(BrowserViewTest, AMirroredMoveToAMissingPageSaysSoAndTheWayBackMovesThatT
     const auto pair = ArmedPair();
     ASSERT_TRUE(pair);
     auto& [korean, english] = *pair;
-    wxInfoBar* notice = NoticeOf(english);
-    ASSERT_NE(notice, nullptr);
-    EXPECT_FALSE(notice->IsShown());
+    // No notice is there before one is needed, not even a hidden one that a reader could find.
+    EXPECT_EQ(NoticeOf(english), nullptr);
 
     const std::wstring missing = GetEditionRoot(SiteEdition::English) + L"only-kr/";
     korean.Navigate2(kKoreanRoot + L"only-kr/");
     ASSERT_TRUE(WaitForPage(english, missing));
+    wxInfoBar* notice = NoticeOf(english);
+    ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->IsShown());
     EXPECT_EQ(NoticeText(*notice), L"이 페이지는 영어판 사이트에 없습니다: " + missing);
     ASSERT_TRUE(WaitForPage(korean, kKoreanRoot + L"only-kr/"));

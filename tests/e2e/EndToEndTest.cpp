@@ -279,8 +279,9 @@ TEST_F(EndToEnd, APageMirroredIntoAnEditionThatLacksItSaysSoAndItsButtonTakesTha
     EXPECT_EQ(visible(bus.WaitForTree(m_pid, noneLeft, "no notice left")), 0);
 }
 
-// With keys alone: Tab and Shift+Tab go round the dialog bar, the tab strip and the page, and F6
-// between the page and the tabs; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch
+// With keys alone: the keyboard starts in the page; Tab and Shift+Tab go round the dialog bar,
+// the tab strip and the page, leaving the page at either end, and F6 between the page and the
+// tabs; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch
 // tabs from inside a page too, and the page of the tab made active takes the keys; the Window
 // menu lists both windows; Alt+Left, Alt+Right and F5 go back, forward and reload.
 TEST_F(EndToEnd, TheKeyboardAloneReachesEveryTabAndPageAndMovesThePages)
@@ -288,12 +289,18 @@ TEST_F(EndToEnd, TheKeyboardAloneReachesEveryTabAndPageAndMovesThePages)
     SKIP_WITHOUT_STAND_IN_SITE();
     ASSERT_NO_FATAL_FAILURE(StartAndArm());
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
-    // From the tabs back over the dialog bar into the page.
+    // The keyboard starts in the page shown.
     std::size_t from = ReadSiteLog().size();
-    Keys({"shift+Tab", "shift+Tab"});
     FollowLink(1);  // English "News"
     ASSERT_GE(WaitForRequest(EnglishHost(), "/en/news/", from), 0);
     ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/news/"), from), 0);
+    // Shift+Tab from the page's first link leaves it for the tab strip, where Left and Right
+    // switch tabs, and Tab goes back in.
+    Keys({"Tab", "shift+Tab", "Left"});
+    EXPECT_TRUE(WaitForActiveWindowTitle("오르반테 - ORVANTE"));
+    Keys({"Right"});
+    EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+    Keys({"Tab"});
 
     const struct {
         const char* key;

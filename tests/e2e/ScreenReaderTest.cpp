@@ -1,0 +1,95 @@
+// The program as Orca, the screen reader, presents it in a Korean session: what it says as each
+// key moves the keyboard.
+#include "ScreenReader.h"
+#include "AccessibilityBus.h"
+#include "AppSession.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Orca speaks a role in the session's language.
+bool SaysRole(const std::string& utterance, const std::string& korean, const std::string& english)
+{
+    return Contains(utterance, korean) || Contains(utterance, english);
+}
+
+// A page, by its title or its tab's name: no role said, and not the frame that holds it.
+std::function<bool(const std::string&)> Page(const std::string& name)
+{
+    return [name](const std::string& said) {
+        return said.rfind(name, 0) == 0 && !Contains(said, "ORVANTE") && !SaysRole(said, "탭", "tab");
+    };
+}
+
+std::function<bool(const std::string&)> Tab(const std::string& name)
+{
+    return
+        [name](const std::string& said) { return said.rfind(name, 0) == 0 && SaysRole(said, "페이지 탭", "page tab"); };
+}
+
+// What no key may make Orca say: an object with nothing to name it, one it calls disabled, or a
+// bar that is not shown.
+void ExpectNothingUnnamedOrHidden(const std::vector<std::string>& said)
+{
+    for (const std::string& utterance : said) {
+        EXPECT_FALSE(SaysRole(utterance, "패널", "panel")) << utterance;
+        EXPECT_FALSE(SaysRole(utterance, "비활성화", "grayed")) << utterance;
+        EXPECT_NE(utterance.rfind("정보.", 0), 0u) << utterance;  // the notice bar, by its kind
+    }
+}
+
+class ScreenReaderSession : public AppSession {};
+
+// Each key that moves the keyboard moves what Orca presents to a named place: switching tabs
+// from a page names the page shown, F6 the tab on the strip and then the page, the arrow keys on
+// the strip each tab, and the About box's end the page again.
+TEST_F(ScreenReaderSession, OrcaNamesWhereEachKeyTakesTheKeyboard)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const AccessibilityBus bus;
+    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
+    const ScreenReader orca(bus, "ko_KR.UTF-8");
+    ASSERT_TRUE(orca.IsRunning()) << orca.Failure();
+    std::vector<std::string> session = bus.Wrapper();
+    session.insert(session.begin() + 1, {"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE"});
+    session.push_back("LANG=ko_KR.UTF-8");
+    ASSERT_TRUE(Start({}, session));
+    ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/game/")), 0);
+    ASSERT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/game/")), 0);
+
+    // At the start the keyboard is in the page shown, the English one opened last.
+    std::vector<std::string> said = orca.WaitToSay(Page("Orvante"), "the English page", 0);
+    ASSERT_FALSE(said.empty());
+    ExpectNothingUnnamedOrHidden(said);
+
+    const struct {
+        std::vector<std::string> keys;
+        std::function<bool(const std::string&)> says;
+        const char* what;
+    } steps[] = {
+        {{"ctrl+Tab"}, Page("오르반테"), "the Korean page"},
+        {{"ctrl+Page_Down"}, Page("Orvante"), "the English page"},
+        {{"ctrl+F6"}, Page("오르반테"), "the Korean page"},
+        {{"F6"}, Tab("오르반테"), "the Korean page's tab"},
+        {{"Right"}, Tab("Orvante"), "the English page's tab"},
+        {{"Left"}, Tab("오르반테"), "the Korean page's tab"},
+        {{"ctrl+Tab"}, Tab("Orvante"), "the English page's tab"},
+        {{"F6"}, Page("Orvante"), "the English page"},
+        {{"alt+h", "a"}, [](const std::string& s) { return Contains(s, "ORVANTE 정보"); }, "the About box"},
+        {{"Escape"}, Page("Orvante"), "the English page again"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys.front());
+        const std::size_t from = orca.Said().size();
+        Keys(step.keys);
+        said = orca.WaitToSay(step.says, step.what, from);
+        ASSERT_FALSE(said.empty());
+        ExpectNothingUnnamedOrHidden(said);
+    }
+}
+
+}  // namespace

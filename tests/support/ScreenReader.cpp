@@ -1,0 +1,139 @@
+#include "ScreenReader.h"
+
+#include "TestFiles.h"
+#include "Wait.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// What Orca's debug file holds for each thing it would say: "12:00:00.000 - SPEECH OUTPUT: 'text'".
+constexpr char kSpeech[] = "SPEECH OUTPUT: '";
+// Written once Orca has connected to the accessibility registry and follows events.
+constexpr char kListening[] = "ORCA: Startup complete";
+// Orca's own lock is a look at the machine's processes: a second Orca of the user refuses to
+// start, so the tests that start one take turns.
+constexpr char kLockPath[] = "/tmp/orvante-screen-reader.lock";
+
+// Orca's settings, as its preferences dialog would write them: no echo of the keys pressed, so
+// that what it says is what the program gave it to say.
+constexpr char kSettings[] = R"({"general": {"enableKeyEcho": false, "enableEchoByCharacter": false,
+  "enableEchoByWord": false, "activeProfile": ["Default", "default"], "startingProfile": ["Default", "default"]},
+  "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false}},
+  "keybindings": {}, "pronunciations": {}})";
+
+}  // namespace
+
+ScreenReader::ScreenReader(const AccessibilityBus& bus, const std::string& language)
+{
+    m_lock = open(kLockPath, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_lock < 0 || flock(m_lock, LOCK_EX) != 0) {
+        m_failure = std::string("the screen reader's lock ") + kLockPath + " could not be taken";
+        return;
+    }
+    std::ofstream(m_folder.At("user-settings.conf")) << kSettings;
+    m_log = m_folder.At("orca.log");
+    // Orca writes its debug file through a buffer unless the file is a terminal: it runs on one
+    // of script's, which writes all it gets to the log at once.
+    const std::string orca =
+        "orca --disable speech --disable braille --user-prefs " + m_folder.Path() + " --debug-file /dev/tty";
+    std::vector<std::string> command = bus.Wrapper();  // env, its options, the bus's address
+    command.insert(command.begin() + 1, {"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE"});
+    command.insert(command.end(),
+                   {"LANG=" + language, "script", "--quiet", "--flush", "--return", "--command", orca, m_log});
+    std::vector<char*> argv;
+    for (std::string& part : command)
+        argv.push_back(part.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const bool started = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started) {
+        m_pid = -1;
+        m_failure = "script could not be started to run orca";
+        return;
+    }
+    int status = 0;
+    const auto listening = [&] { return Contents(m_log).find(kListening) != std::string::npos; };
+    WaitFor([&] { return listening() || waitpid(m_pid, &status, WNOHANG) != 0; }, std::chrono::seconds(30));
+    if (!listening())
+        m_failure = "orca did not start listening; it wrote:\n" + Contents(m_log).substr(0, 2000);
+}
+
+ScreenReader::~ScreenReader()
+{
+    if (m_pid > 0) {
+        // Orca runs in a session of its own, under script, which leaves it running when it ends.
+        const std::string children =
+            Contents("/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/children");
+        const int orca = std::atoi(children.c_str());
+        if (orca > 0) {
+            kill(orca, SIGTERM);
+            if (!WaitFor([&] { return kill(orca, 0) != 0; }, std::chrono::seconds(10)))
+                kill(orca, SIGKILL);
+        }
+        int status = 0;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, &status, 0);
+    }
+    if (m_lock >= 0)
+        close(m_lock);
+}
+
+std::vector<std::string> ScreenReader::Said() const
+{
+    std::vector<std::string> said;
+    std::istringstream lines(Contents(m_log));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t at = line.find(kSpeech);
+        if (at == std::string::npos)
+            continue;
+        // The utterance's quote ends before the voice Orca would have used: "'text'{'established': False}".
+        const std::size_t from = at + sizeof kSpeech - 1;
+        const std::size_t voice = line.find("{'", from);
+        const std::size_t end = line.rfind('\'', voice != std::string::npos ? voice : std::string::npos);
+        said.push_back(line.substr(from, end != std::string::npos && end >= from ? end - from : std::string::npos));
+    }
+    return said;
+}
+
+std::vector<std::string> ScreenReader::WaitToSay(const std::function<bool(const std::string&)>& wanted,
+                                                 const std::string& what, std::size_t from,
+                                                 std::chrono::milliseconds timeout) const
+{
+    std::vector<std::string> said;
+    const auto found = [&] {
+        said = Said();
+        for (std::size_t i = from; i < said.size(); ++i)
+            if (wanted(said[i])) {
+                said.assign(said.begin() + static_cast<std::ptrdiff_t>(from),
+                            said.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                return true;
+            }
+        return false;
+    };
+    if (WaitFor(found, timeout))
+        return said;
+    std::fprintf(stderr, "Waited %lld ms for the screen reader to say %s; it said:\n",
+                 static_cast<long long>(timeout.count()), what.c_str());
+    for (std::size_t i = from; i < said.size(); ++i)
+        std::fprintf(stderr, "  %s\n", said[i].c_str());
+    return {};
+}
