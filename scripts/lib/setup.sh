@@ -14,7 +14,7 @@ ORVANTE_PACKAGES=(
   dpkg-dev file lintian desktop-file-utils appstream man-db
   xvfb xauth x11-utils xdotool openbox weston imagemagick openssl ca-certificates python3
   util-linux mount iproute2 dbus-x11 dbus-daemon procps strace
-  at-spi2-core gir1.2-atspi-2.0 python3-gi
+  at-spi2-core gir1.2-atspi-2.0 python3-gi orca
 )
 
 # The development files of the WebKitGTK API that wx's web view library is linked against
