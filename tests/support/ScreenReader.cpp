@@ -19,10 +19,12 @@ extern char** environ;
 
 namespace {
 
-// What Orca's debug file holds for each thing it would say: "12:00:00.000 - SPEECH OUTPUT: 'text'".
+// What Orca's debug file holds for each thing it would say, the voice after it:
+// "12:00:00.000 - SPEECH OUTPUT: 'text' {...}".
 constexpr char kSpeech[] = "SPEECH OUTPUT: '";
-// Written once Orca has connected to the accessibility registry and follows events.
-constexpr char kListening[] = "ORCA: Startup complete";
+// Written once Orca has connected to the accessibility registry and follows events: Orca 43,
+// then Orca 48.
+constexpr const char* kListening[] = {"ORCA: Startup complete", "ORCA: Starting Atspi main event loop"};
 // Orca's own lock is a look at the machine's processes: a second Orca of the user refuses to
 // start, so the tests that start one take turns.
 constexpr char kLockPath[] = "/tmp/orvante-screen-reader.lock";
@@ -70,7 +72,10 @@ ScreenReader::ScreenReader(const AccessibilityBus& bus, const std::string& langu
         return;
     }
     int status = 0;
-    const auto listening = [&] { return Contents(m_log).find(kListening) != std::string::npos; };
+    const auto listening = [&] {
+        const std::string log = Contents(m_log);
+        return log.find(kListening[0]) != std::string::npos || log.find(kListening[1]) != std::string::npos;
+    };
     WaitFor([&] { return listening() || waitpid(m_pid, &status, WNOHANG) != 0; }, std::chrono::seconds(30));
     if (!listening())
         m_failure = "orca did not start listening; it wrote:\n" + Contents(m_log).substr(0, 2000);
@@ -106,10 +111,10 @@ std::vector<std::string> ScreenReader::Said() const
         const std::size_t at = line.find(kSpeech);
         if (at == std::string::npos)
             continue;
-        // The utterance's quote ends before the voice Orca would have used: "'text'{'established': False}".
         const std::size_t from = at + sizeof kSpeech - 1;
-        const std::size_t voice = line.find("{'", from);
-        const std::size_t end = line.rfind('\'', voice != std::string::npos ? voice : std::string::npos);
+        std::size_t end = line.find("'{", from);
+        end = end != std::string::npos ? end : line.find("' {", from);
+        end = end != std::string::npos ? end : line.rfind('\'');
         said.push_back(line.substr(from, end != std::string::npos && end >= from ? end - from : std::string::npos));
     }
     return said;
