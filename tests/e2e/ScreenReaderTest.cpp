@@ -46,7 +46,7 @@ class ScreenReaderSession : public AppSession {};
 
 // Each key that moves the keyboard moves what Orca presents to a named place: switching tabs
 // from a page names the page shown, F6 the tab on the strip and then the page, the arrow keys on
-// the strip each tab, and the About box's end the page again.
+// the strip each tab, and the end of a menu or of the About box the page again.
 TEST_F(ScreenReaderSession, OrcaNamesWhereEachKeyTakesTheKeyboard)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
@@ -79,6 +79,10 @@ TEST_F(ScreenReaderSession, OrcaNamesWhereEachKeyTakesTheKeyboard)
         {{"Left"}, Tab("오르반테"), "the Korean page's tab"},
         {{"ctrl+Tab"}, Tab("Orvante"), "the English page's tab"},
         {{"F6"}, Page("Orvante"), "the English page"},
+        // Orca says nothing of the first menu opened in a run, which is GTK's own; what follows a
+        // menu's end is the program's.
+        {{"alt+f", "Escape", "alt+f"}, [](const std::string& s) { return Contains(s, "파일"); }, "the File menu"},
+        {{"Escape"}, Page("Orvante"), "the English page again"},
         {{"alt+h", "a"}, [](const std::string& s) { return Contains(s, "ORVANTE 정보"); }, "the About box"},
         {{"Escape"}, Page("Orvante"), "the English page again"},
     };
