@@ -36,7 +36,8 @@ std::function<bool(const std::string&)> Tab(const std::string& name)
 void ExpectNothingUnnamedOrHidden(const std::vector<std::string>& said)
 {
     for (const std::string& utterance : said) {
-        EXPECT_FALSE(SaysRole(utterance, "패널", "panel")) << utterance;
+        EXPECT_NE(utterance.rfind("패널", 0), 0u) << utterance;
+        EXPECT_NE(utterance.rfind("panel", 0), 0u) << utterance;
         EXPECT_FALSE(SaysRole(utterance, "비활성화", "grayed")) << utterance;
         EXPECT_NE(utterance.rfind("정보.", 0), 0u) << utterance;  // the notice bar, by its kind
     }
@@ -85,6 +86,11 @@ TEST_F(ScreenReaderSession, OrcaNamesWhereEachKeyTakesTheKeyboard)
         {{"Escape"}, Page("Orvante"), "the English page again"},
         {{"alt+h", "a"}, [](const std::string& s) { return Contains(s, "ORVANTE 정보"); }, "the About box"},
         {{"Escape"}, Page("Orvante"), "the English page again"},
+        // Tab's stops: the tab strip, the dialog bar by its text, and back over the tabs into the page.
+        {{"F6"}, Tab("Orvante"), "the English page's tab"},
+        {{"shift+Tab"}, [](const std::string& s) { return s.rfind("TODO: 대화 상자 막대", 0) == 0; }, "the dialog bar"},
+        {{"Tab"}, Tab("Orvante"), "the English page's tab"},
+        {{"Tab"}, Page("Orvante"), "the English page"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.keys.front());
