@@ -51,7 +51,10 @@ def run_once(log, program, korean, english, addresses):
     skip_requests, skip_connections = len(log.read()), len(lines_of(connections))
     events = []  # (ms from the start, kind, text)
     started = time.monotonic_ns()
-    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    # The traced steps are ASCII; what the libraries write around them is in whatever set their
+    # process has, which must not stop the reading as the locale's own decoding would.
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               encoding="utf-8", errors="replace")
 
     def read_trace():
         for line in process.stderr:

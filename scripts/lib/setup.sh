@@ -19,13 +19,14 @@ ORVANTE_PACKAGES=(
 
 # The development files of the WebKitGTK API that wx's web view library is linked against
 # (webkit2gtk-4.1 or 4.0: a release may carry both, and only the one wx uses may be linked), as
-# the package dependencies say; nothing when the package lists do not know the web view.
+# the package dependencies say; nothing when the package lists do not know the web view. apt
+# translates "Depends:" into the desktop's language (LANGUAGE included) but under the C locale.
 orvante_webkit_package() {
   local library api
-  library=$(apt-cache depends --important libwxgtk-webview3.2-dev 2>/dev/null |
+  library=$(LC_ALL=C apt-cache depends --important libwxgtk-webview3.2-dev 2>/dev/null |
     sed -n 's/^ *Depends: \(libwxgtk-webview3\.2-[0-9][a-z0-9]*\)$/\1/p' | head -n 1)
   [ -n "$library" ] || return 0
-  api=$(apt-cache depends --important "$library" 2>/dev/null |
+  api=$(LC_ALL=C apt-cache depends --important "$library" 2>/dev/null |
     sed -n 's/^ *Depends: libwebkit2gtk-\(4\.[0-9]\)-[0-9].*$/\1/p' | head -n 1)
   [ -z "$api" ] || echo "libwebkit2gtk-$api-dev"
 }

@@ -3,11 +3,14 @@
 #include "AppSession.h"
 #include "ScratchFolder.h"
 
+#include <iconv.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +19,38 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kKoreanLoaded = LoadedBeacon("/ko/game/");
+// The start of a wrapper that leaves out every locale setting of the caller's.
+const std::vector<std::string> kWithoutLocale = {"env", "-u", "LC_ALL", "-u", "LC_CTYPE", "-u", "LANG"};
+
+// `utf8` in `charset`, each character the set cannot hold as "?", as GLib converts what it
+// writes; empty when there is no such conversion.
+std::string InCharacterSet(const std::string& utf8, const char* charset)
+{
+    const iconv_t conversion = iconv_open(charset, "UTF-8");
+    if (conversion == reinterpret_cast<iconv_t>(-1))
+        return std::string();
+    std::string out;
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t left = utf8.size();
+    while (left > 0) {
+        char buffer[256];
+        char* next = buffer;
+        std::size_t room = sizeof buffer;
+        const bool stopped = iconv(conversion, &in, &left, &next, &room) == static_cast<std::size_t>(-1);
+        out.append(buffer, next);
+        if (stopped && errno == EILSEQ) {
+            out += '?';
+            do {
+                ++in;
+                --left;
+            } while (left > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
+        } else if (stopped && errno != E2BIG) {
+            break;
+        }
+    }
+    iconv_close(conversion);
+    return out;
+}
 
 class StartEnvironment : public AppSession {
 protected:
@@ -89,11 +124,11 @@ TEST_F(StartEnvironment, AReadOnlyHomeOpensTheWindowWithoutStartingASessionBus)
     EXPECT_FALSE(launched || BusLauncherRunning());
 }
 
-// Under a Korean UTF-8 locale, what the program and the libraries in its process say reads in
-// Hangul: the toolkit had left the character set at the C library's ASCII, in which GLib and the
-// C library turned every syllable into "?". A folder in the profile's place gives a message of the
-// program's own, a cache folder it may not write one of the graphics library's.
-TEST_F(StartEnvironment, StandardErrorIsInTheLocalesCharacterSet)
+// Under a Korean UTF-8 locale and under no locale at all, what the program and the libraries in
+// its process and in its web processes say reads in Hangul, of which the plain C locale's ASCII
+// would make a "?" each. A folder in the profile's place gives a message of the program's own, a
+// cache folder it may not write one of the graphics library's, in each process that draws.
+TEST_F(StartEnvironment, StandardErrorReadsInHangulUnderAKoreanOrNoLocale)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     const locale_t korean = newlocale(LC_CTYPE_MASK, "ko_KR.UTF-8", nullptr);
@@ -105,20 +140,74 @@ TEST_F(StartEnvironment, StandardErrorIsInTheLocalesCharacterSet)
     std::filesystem::create_directories(profile);
     const std::string cache = files.At("cache");
     mkdir(cache.c_str(), 0555);
-    std::vector<std::string> wrapper = {
-        "env", "-u", "LC_ALL", "-u", "LC_CTYPE", "LANG=ko_KR.UTF-8", "XDG_CACHE_HOME=" + cache};
-    wrapper.insert(wrapper.end(), kWithoutFileOverride.begin(), kWithoutFileOverride.end());
-    ASSERT_TRUE(Start({}, wrapper));
-    EXPECT_GE(WaitForRequest(KoreanHost(), kKoreanLoaded), 0);
-    EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
-    Stop();
-    const std::string said = StandardError();
-    EXPECT_NE(said.find("ORVANTE: " + profile + ": 디렉터리입니다; "), std::string::npos) << said;
-    EXPECT_EQ(said.find("??"), std::string::npos) << said;
-    const std::string reason = "shader cache (허가 거부)";
-    for (std::size_t at = said.find("shader cache ("); at != std::string::npos;
-         at = said.find("shader cache (", at + 1))
-        EXPECT_EQ(said.compare(at, reason.size(), reason), 0) << said.substr(at, reason.size());
+    const struct {
+        const char* name;
+        std::vector<std::string> locale;  // as env makes it
+    } cases[] = {{"ko_KR.UTF-8", {"LANG=ko_KR.UTF-8"}}, {"no locale", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> wrapper = kWithoutLocale;
+        wrapper.push_back("XDG_CACHE_HOME=" + cache);
+        wrapper.insert(wrapper.end(), c.locale.begin(), c.locale.end());
+        wrapper.insert(wrapper.end(), kWithoutFileOverride.begin(), kWithoutFileOverride.end());
+        const std::size_t before = ReadSiteLog().size();
+        ASSERT_TRUE(Start({}, wrapper));
+        EXPECT_GE(WaitForRequest(KoreanHost(), kKoreanLoaded, before), 0);
+        EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
+        Stop();
+        const std::string said = StandardError();
+        EXPECT_NE(said.find("ORVANTE: " + profile + ": 디렉터리입니다; "), std::string::npos) << said;
+        EXPECT_EQ(said.find("??"), std::string::npos) << said;
+        const std::string reason = "shader cache (허가 거부)";
+        for (std::size_t at = said.find("shader cache ("); at != std::string::npos;
+             at = said.find("shader cache (", at + 1))
+            EXPECT_EQ(said.compare(at, reason.size(), reason), 0) << said.substr(at, reason.size());
+    }
+}
+
+// The same line in every locale: Hangul where the locale's set is UTF-8 and where it is the plain
+// C locale's ASCII, which holds no Hangul; a locale with a set of its own gets the line in that
+// set, a "?" for each character it cannot hold. An address that is no D-Bus address is said before
+// the display is looked for, and without a display the program ends there.
+TEST_F(StartEnvironment, WhatItSaysReadsInHangulWhereverTheLocalesSetAllows)
+{
+    // Locales of sets other than UTF-8, made for the test alone and found through LOCPATH.
+    const ScratchFolder locales("locales");
+    for (const std::string name : {"ko_KR.EUC-KR", "en_US.ISO-8859-1"}) {
+        const std::size_t dot = name.find('.');
+        const std::string command =
+            "localedef -i " + name.substr(0, dot) + " -f " + name.substr(dot + 1) + " '" + locales.At(name) + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    const std::string line = "ORVANTE: DBUS_SESSION_BUS_ADDRESS=garbage: D-Bus 주소로 읽을 수 없습니다; 이 주소 없이 "
+                             "시작합니다.\n";
+    const std::string made = "LOCPATH=" + locales.Path();
+    const struct {
+        const char* name;
+        std::vector<std::string> locale;  // as env makes it
+        const char* charset;              // of what is written
+    } cases[] = {
+        {"no locale", {}, "UTF-8"},
+        {"C", {"LANG=C"}, "UTF-8"},
+        {"POSIX", {"LANG=POSIX"}, "UTF-8"},
+        {"C over a Korean desktop", {"LANG=ko_KR.UTF-8", "LC_ALL=C"}, "UTF-8"},
+        {"C.UTF-8", {"LANG=C.UTF-8"}, "UTF-8"},
+        {"ko_KR.UTF-8", {"LANG=ko_KR.UTF-8"}, "UTF-8"},
+        {"ko_KR.EUC-KR", {made, "LANG=ko_KR.EUC-KR"}, "EUC-KR"},
+        {"en_US.ISO-8859-1", {made, "LANG=en_US.ISO-8859-1"}, "ISO-8859-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string expected = InCharacterSet(line, c.charset);
+        ASSERT_FALSE(expected.empty()) << "no conversion to " << c.charset;
+        std::vector<std::string> wrapper = kWithoutLocale;
+        wrapper.insert(wrapper.end(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS=garbage"});
+        wrapper.insert(wrapper.end(), c.locale.begin(), c.locale.end());
+        ASSERT_TRUE(Start({}, wrapper));
+        ASSERT_EQ(WaitForExit(), 1);
+        const std::string said = StandardError();
+        EXPECT_NE(said.find(expected), std::string::npos) << said;
+    }
 }
 
 }  // namespace
