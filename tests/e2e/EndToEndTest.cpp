@@ -198,8 +198,8 @@ std::vector<std::pair<AccessibleNode, AccessibleNode>> NoticesSaying(const std::
 }
 
 // A page that an edition lacks: where the user went there themselves nothing is said; the tab that
-// was sent there in step says so, to the eye and to a screen reader, and its button takes that
-// tab back alone.
+// was sent there in step says so, to the eye and to a screen reader, and its button, which the
+// keyboard reaches, takes that tab back alone.
 TEST_F(EndToEnd, APageMirroredIntoAnEditionThatLacksItSaysSoAndItsButtonTakesThatTabBackAlone)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
@@ -265,11 +265,24 @@ TEST_F(EndToEnd, APageMirroredIntoAnEditionThatLacksItSaysSoAndItsButtonTakesTha
     EXPECT_GT(std::atoi(Output("import -window root -crop " + crop + " +repage -format %k info:").c_str()), 10)
         << "the notice's area is plain: no text drawn in it";
 
-    // Its button, clicked: the Korean tab goes back, and nothing is sent into the English one.
+    // Its button is one of Tab's stops, after the tab strip; pressed with Enter, the Korean tab
+    // goes back, and nothing is sent into the English one.
+    const auto focused = [](const std::string& role, const std::string& name) {
+        return [role, name](const std::vector<AccessibleNode>& t) {
+            return std::any_of(t.begin(), t.end(), [&](const AccessibleNode& n) {
+                return n.role == role && n.name == name && n.Has("focused");
+            });
+        };
+    };
+    if (!focused("page tab list", "")(bus.Tree(m_pid)))
+        Keys({"F6"});
+    ASSERT_TRUE(focused("page tab list",
+                        "")(bus.WaitForTree(m_pid, focused("page tab list", ""), "the tab strip with the keyboard")));
+    Keys({"Tab"});
+    ASSERT_TRUE(focused("push button", "이전 페이지로")(
+        bus.WaitForTree(m_pid, focused("push button", "이전 페이지로"), "the notice's button with the keyboard")));
     const std::size_t steps = Trace().size();
-    std::system(("xdotool mousemove " + std::to_string(button.x + button.width / 2) + " " +
-                 std::to_string(button.y + button.height / 2) + " click 1")
-                    .c_str());
+    Keys({"Return"});
     const int back = WaitForTrace("complete https://" + KoreanHost() + "/ko/game/: echo");
     ASSERT_GE(back, static_cast<int>(steps));
     const std::vector<std::string> after = Trace();
