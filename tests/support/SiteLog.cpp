@@ -70,7 +70,8 @@ std::string EncodeUriComponent(const std::string& text)
 {
     static const std::string kUnreserved = "-_.!~*'()";
     std::string out;
-    for (const unsigned char c : text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
             kUnreserved.find(static_cast<char>(c)) != std::string::npos) {
             out += static_cast<char>(c);
