@@ -13,16 +13,18 @@ StatesOf g_webKitStates = nullptr;
 
 GQuark ViewKey() { return g_quark_from_static_string("orvante-page-view"); }
 
-// WebKit's states, and those that any usable control has, which WebKit's object leaves out.
+// WebKit's states, and those that any usable control has, which WebKit's object leaves out. They
+// hold from the first answer, which a reader may ask for as the object is made, before its view is
+// known here.
 AtkStateSet* PageStates(AtkObject* object)
 {
     AtkStateSet* states = g_webKitStates(object);
-    auto* view = static_cast<GtkWidget*>(g_object_get_qdata(G_OBJECT(object), ViewKey()));
-    if (view == nullptr || atk_state_set_contains_state(states, ATK_STATE_DEFUNCT))
+    if (atk_state_set_contains_state(states, ATK_STATE_DEFUNCT))
         return states;
     for (const AtkStateType state : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_FOCUSABLE})
         atk_state_set_add_state(states, state);
-    if (gtk_widget_has_focus(view))
+    auto* view = static_cast<GtkWidget*>(g_object_get_qdata(G_OBJECT(object), ViewKey()));
+    if (view != nullptr && gtk_widget_has_focus(view))
         atk_state_set_add_state(states, ATK_STATE_FOCUSED);
     return states;
 }

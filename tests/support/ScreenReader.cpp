@@ -59,13 +59,21 @@ ScreenReader::ScreenReader(const AccessibilityBus& bus, const std::string& langu
     for (std::string& part : command)
         argv.push_back(part.data());
     argv.push_back(nullptr);
+    // script ends the session once its input ends: it gets a pipe that stays open while Orca runs.
+    int input[2];
+    if (pipe2(input, O_CLOEXEC) != 0) {
+        m_failure = "no pipe for script's input";
+        return;
+    }
+    m_input = input[1];
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const bool started = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
     if (!started) {
         m_pid = -1;
         m_failure = "script could not be started to run orca";
@@ -97,6 +105,8 @@ ScreenReader::~ScreenReader()
         kill(m_pid, SIGTERM);
         waitpid(m_pid, &status, 0);
     }
+    if (m_input >= 0)
+        close(m_input);
     if (m_lock >= 0)
         close(m_lock);
 }

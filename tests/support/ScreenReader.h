@@ -38,5 +38,6 @@ private:
     std::string m_log;
     std::string m_failure;
     int m_lock = -1;
+    int m_input = -1;  // the write end of script's input
     int m_pid = -1;
 };
