@@ -102,6 +102,10 @@ void ShowKeyboardFocus(wxPanel& bar)
     });
 }
 
+// A bar laid out from a template is as large as its least size, which holds the template's
+// margins; a toolbar is as large as its buttons.
+wxSize BandSize(const wxWindow& bar) { return bar.GetEffectiveMinSize(); }
+
 void RepaintAll(wxWindow& window)
 {
     window.Refresh();
@@ -225,7 +229,7 @@ bool CMDIFrameWndEx::AddBand(wxWindow* bar, const wxString& name, int position)
                                     .Position(position)
                                     .Gripper(true)
                                     .Floatable(false)
-                                    .BestSize(bar->GetBestSize()));
+                                    .BestSize(BandSize(*bar)));
 }
 
 void CMDIFrameWndEx::ShowBand(const wxString& name, bool show)
@@ -491,6 +495,11 @@ void CMDIFrameWndEx::LoadWorkspace()
     }
     if (!restored)
         m_bands.LoadPerspective(m_defaultPerspective, false);
+    // The layout holds the sizes the bars had in the run that wrote it, at that run's text size.
+    wxAuiPaneInfoArray& panes = m_bands.GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i)
+        if (panes.Item(i).IsToolbar())
+            panes.Item(i).BestSize(BandSize(*panes.Item(i).window));
     if (GetStatusBar() != nullptr)
         GetStatusBar()->Show(workspace.statusBar);
     m_bands.Update();

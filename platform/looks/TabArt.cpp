@@ -2,6 +2,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kPadding = 8;
 constexpr int kCloseSize = 12;
+// The strip's rows above its tallest tab.
+constexpr int kStripMargin = 2;
 
 // Width of a slanted edge, in proportion to the tab's height; upright shapes have none.
 int SlantOf(TabShape shape, int height)
@@ -134,11 +137,27 @@ wxSize CTabArt::GetTabSize(wxDC& dc, wxWindow*, const wxString& caption, const w
     return {tabWidth, tabHeight};
 }
 
+// wx sizes the strip for a Latin sample, and Hangul stands taller than Latin letters of its size.
+int CTabArt::GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray& pages, const wxSize& requiredBmpSize)
+{
+    int height = wxAuiGenericTabArt::GetBestTabCtrlSize(wnd, pages, requiredBmpSize);
+    wxClientDC dc(wnd);
+    for (std::size_t i = 0; i < pages.GetCount(); ++i) {
+        int extent = 0;
+        const wxSize size =
+            GetTabSize(dc, wnd, pages[i].caption, pages[i].bitmap, true, wxAUI_BUTTON_STATE_HIDDEN, &extent);
+        height = std::max(height, size.y + kStripMargin);
+    }
+    return height;
+}
+
 void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, const wxRect& inRect,
                       int closeButtonState, wxRect* outTabRect, wxRect* outButtonRect, int* xExtent)
 {
+    // Every tab of the strip as tall as the strip allows, whatever its caption's script.
     const wxSize size = GetTabSize(dc, wnd, page.caption, page.bitmap, page.active, closeButtonState, xExtent);
-    const wxRect tab(inRect.x, inRect.y + inRect.height - size.y, size.x, size.y);
+    const int height = std::max(size.y, inRect.height - kStripMargin);
+    const wxRect tab(inRect.x, inRect.y + inRect.height - height, size.x, height);
     const int slant = SlantOf(m_palette.shape, tab.height);
     const wxColour colour =
         page.active ? Lighter(TabColour(PositionOf(wnd, page)), 25) : TabColour(PositionOf(wnd, page));
@@ -160,14 +179,14 @@ void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, co
     dc.SetFont(page.active ? m_selectedFont : m_normalFont);
     const wxColour text = TextOn(colour, m_palette.text);
     dc.SetTextForeground(text);
+    // Centred by the caption's own line, which for Hangul is taller than the font's Latin letters.
+    const wxSize caption = dc.GetTextExtent(page.caption);
     const int textX = tab.x + slant + kPadding;
-    const int textY = tab.y + (tab.height - dc.GetCharHeight()) / 2;
+    const int textY = tab.y + (tab.height - caption.y) / 2;
     dc.DrawText(page.caption, textX, textY);
     // The keyboard's place: the active tab's caption while the strip has the focus.
-    if (page.active && wnd != nullptr && wnd->HasFocus()) {
-        const wxSize caption = dc.GetTextExtent(page.caption);
+    if (page.active && wnd != nullptr && wnd->HasFocus())
         wxRendererNative::Get().DrawFocusRect(wnd, dc, wxRect(textX - 2, textY - 1, caption.x + 4, caption.y + 2));
-    }
 
     *outButtonRect = wxRect();
     if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN) {

@@ -137,27 +137,6 @@ protected:
                 area = child->GetScreenRect();
         return wxImage(SaveScreenshot(name, area), wxBITMAP_TYPE_PNG);
     }
-
-    // The whole screen with the frame active and the pointer away from it, so that no button
-    // is lit and no prompt replaces the message.
-    wxImage Screen(const wxString& name)
-    {
-        const wxPoint away = m_frame->GetScreenRect().GetBottomRight() + wxPoint(20, 20);
-        wxUIActionSimulator().MouseMove(away);
-        EXPECT_TRUE(WaitUntil([&] { return wxGetMousePosition() == away; }));
-        ActivateFrame();
-        // The pointer's leaving was sent before the round trip in the repaint: what it lit is dark.
-        EXPECT_TRUE(WaitForRepaint(m_frame));
-        return wxImage(SaveScreenshot(name), wxBITMAP_TYPE_PNG);
-    }
-
-    wxRect MessagePane() const
-    {
-        wxStatusBar* status = m_frame->GetStatusBar();
-        wxRect pane;
-        status->GetFieldRect(0, pane);
-        return wxRect(status->ClientToScreen(pane.GetPosition()), pane.GetSize());
-    }
 };
 
 TEST_F(LookTest, TheMarkFollowsTheLookChosenLastInBothMenus)
@@ -283,7 +262,7 @@ TEST_F(LookTest, EveryMenuLookKeepsTheStatusAndDialogBarTextReadableAndTheirFace
         const struct {
             const char* bar;
             wxRect area;
-        } bars[] = {{"status bar", MessagePane()}, {"dialog bar", m_frame->GetDialogBarBand()->GetScreenRect()}};
+        } bars[] = {{"status bar", StatusPane(0)}, {"dialog bar", m_frame->GetDialogBarBand()->GetScreenRect()}};
         // What the screen shows is what the look sets.
         const LookColours colours = CMFCVisualManager::GetInstance().GetLook();
         for (const auto& [bar, area] : bars) {

@@ -15,6 +15,7 @@
 #include <wx/filename.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 using namespace std::chrono_literals;
@@ -108,3 +109,22 @@ CORVANTEView* MainFrameFixture::ViewOf(std::size_t index) const
 }
 
 wxString MainFrameFixture::Prompt() const { return m_frame->GetStatusBar()->GetStatusText(0); }
+
+wxRect MainFrameFixture::StatusPane(int index) const
+{
+    wxStatusBar* status = m_frame->GetStatusBar();
+    wxRect pane;
+    status->GetFieldRect(index, pane);
+    return wxRect(status->ClientToScreen(pane.GetPosition()), pane.GetSize());
+}
+
+wxImage MainFrameFixture::Screen(const wxString& name)
+{
+    const wxPoint away = m_frame->GetScreenRect().GetBottomRight() + wxPoint(20, 20);
+    wxUIActionSimulator().MouseMove(away);
+    EXPECT_TRUE(WaitUntil([&] { return wxGetMousePosition() == away; }));
+    ActivateFrame();
+    // The pointer's leaving was sent before the round trip in the repaint: what it lit is dark.
+    EXPECT_TRUE(WaitForRepaint(m_frame));
+    return wxImage(SaveScreenshot(name), wxBITMAP_TYPE_PNG);
+}

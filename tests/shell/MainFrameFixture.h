@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/image.h>
+
 class CORVANTEView;
 
 #include <functional>
@@ -52,6 +54,11 @@ protected:
     static bool SendUntil(const std::function<void()>& input, const std::function<bool()>& done);
     /// The message pane's text.
     wxString Prompt() const;
+    /// Where the status bar's pane `index` is on screen, inside its borders.
+    wxRect StatusPane(int index) const;
+    /// The whole screen, as build/screenshots/<name>.png shows it, with the frame active and the
+    /// pointer away from it, so that no button is lit and no prompt replaces the message.
+    wxImage Screen(const wxString& name);
 
     const ScratchFolder m_profileFolder{"profile"};
     const wxString m_profile = wxString::FromUTF8(m_profileFolder.At("ORVANTE.conf"));
