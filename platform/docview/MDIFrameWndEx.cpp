@@ -3,6 +3,7 @@
 #include "desktop/Workspace.h"
 #include "docview/FrameAccessibility.h"
 
+#include "looks/FocusMark.h"
 #include "looks/MFCVisualManager.h"
 #include "looks/TabArt.h"
 #include "res/Resource.h"
@@ -19,7 +20,6 @@
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
-#include <wx/renderer.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
@@ -86,7 +86,8 @@ void PaintSizeGrip(wxWindow& frame, const LookColours& look)
     gtk_css_provider_load_from_data(provider, css.utf8_str(), -1, nullptr);
 }
 
-// A dialog bar that has the keyboard shows it with a focus rectangle round its face.
+// A dialog bar that has the keyboard shows it with a mark round its face, in the ink of the
+// look that painted the bar.
 void ShowKeyboardFocus(wxPanel& bar)
 {
     const auto refresh = [&bar](wxFocusEvent& event) {
@@ -98,7 +99,8 @@ void ShowKeyboardFocus(wxPanel& bar)
     bar.Bind(wxEVT_PAINT, [&bar](wxPaintEvent&) {
         wxPaintDC dc(&bar);
         if (bar.HasFocus())
-            wxRendererNative::Get().DrawFocusRect(&bar, dc, wxRect(bar.GetClientSize()).Deflate(1));
+            DrawFocusMark(dc, wxRect(bar.GetClientSize()).Deflate(1), bar.GetBackgroundColour(),
+                          bar.GetForegroundColour());
     });
 }
 

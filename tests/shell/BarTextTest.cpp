@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -51,17 +50,7 @@ int TextScale()
 // is drawn.
 wxRect InkIn(const wxImage& screen, const wxRect& box)
 {
-    std::map<wxUint32, int> counts;
-    for (int y = box.y; y <= box.GetBottom(); ++y)
-        for (int x = box.x; x <= box.GetRight(); ++x)
-            ++counts[PixelAt(screen, x, y).GetRGB()];
-    wxColour face;
-    int most = 0;
-    for (const auto& [rgb, count] : counts)
-        if (count > most) {
-            most = count;
-            face.SetRGB(rgb);
-        }
+    const wxColour face = MostCommonColour(screen, box);
     wxRect ink;
     for (int y = box.y; y <= box.GetBottom(); ++y) {
         wxRect row;

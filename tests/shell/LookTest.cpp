@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -42,23 +42,36 @@ struct TextOnBar {
 
 TextOnBar MeasureText(const wxImage& screen, const wxRect& area)
 {
-    std::map<wxUint32, int> counts;
-    for (int y = area.y; y <= area.GetBottom(); ++y)
-        for (int x = area.x; x <= area.GetRight(); ++x)
-            ++counts[PixelAt(screen, x, y).GetRGB()];
-    const auto mode = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
     TextOnBar measured;
-    measured.background.SetRGB(mode->first);
-    for (const auto& [rgb, count] : counts) {
-        wxColour colour;
-        colour.SetRGB(rgb);
-        if (Contrast(colour, measured.background) > measured.contrast) {
-            measured.text = colour;
-            measured.contrast = Contrast(colour, measured.background);
+    measured.background = MostCommonColour(screen, area);
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x) {
+            const wxColour colour = PixelAt(screen, x, y);
+            if (Contrast(colour, measured.background) > measured.contrast) {
+                measured.text = colour;
+                measured.contrast = Contrast(colour, measured.background);
+            }
         }
-    }
     return measured;
+}
+
+// The keyboard's mark as the screen shows it: the pixels that change when the keyboard comes,
+// the colour most of them take, and the colour most of them had, the face the mark is drawn on.
+struct Mark {
+    wxColour colour;
+    wxColour face;
+};
+
+Mark MarkBetween(const wxImage& without, const wxImage& with)
+{
+    std::vector<wxColour> taken, had;
+    for (int y = 0; y < with.GetHeight(); ++y)
+        for (int x = 0; x < with.GetWidth(); ++x)
+            if (!SameColour(PixelAt(without, x, y), PixelAt(with, x, y))) {
+                taken.push_back(PixelAt(with, x, y));
+                had.push_back(PixelAt(without, x, y));
+            }
+    return {MostCommonColour(taken), MostCommonColour(had)};
 }
 
 EmbeddedFile WithoutBlackStyle(const char* name)
@@ -122,21 +135,62 @@ protected:
         return items;
     }
 
-    // The tab strip as the screen shows it: not the pages, which change as they load, nor the
-    // bands' labels, which GTK greys whenever the window is not the focused one.
-    // The tabs as drawn with the keyboard in the page, without the focus mark that the strip
-    // shows while it has the keyboard.
-    wxImage TabArea(const wxString& name)
+    wxAuiTabCtrl* TabStrip() const
+    {
+        for (wxWindow* child : m_frame->GetNotebook()->GetChildren())
+            if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child); tabs != nullptr && tabs->IsShown())
+                return tabs;
+        return nullptr;
+    }
+
+    // Gives `window` the keyboard, as GTK has it once the window manager has given the frame the
+    // keyboard; wx tells the window that lost it when next idle.
+    void GiveTheKeyboardTo(wxWindow& window)
+    {
+        ActivateFrame();
+        window.SetFocus();
+        EXPECT_TRUE(WaitUntil([&] {
+            GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(m_frame->GetHandle()));
+            return focus != nullptr && gtk_widget_has_focus(focus) &&
+                   (focus == window.GetHandle() || gtk_widget_is_ancestor(focus, window.GetHandle()));
+        }));
+        wxTheApp->ProcessIdle();
+    }
+
+    // `window` as the screen shows it, saved as build/screenshots/<name>.png.
+    static wxImage ShotOf(const wxWindow& window, const wxString& name)
+    {
+        return wxImage(SaveScreenshot(name, window.GetScreenRect()), wxBITMAP_TYPE_PNG);
+    }
+
+    // `window` as the screen shows it with the keyboard in the page.
+    wxImage Unmarked(wxWindow& window, const wxString& name)
     {
         if (m_frame->GetActiveChild() != nullptr)
-            m_frame->GetActiveChild()->SetFocus();
+            GiveTheKeyboardTo(*m_frame->GetActiveChild());
         EXPECT_TRUE(WaitForRepaint(m_frame));
-        wxRect area;
-        for (wxWindow* child : m_frame->GetNotebook()->GetChildren())
-            if (dynamic_cast<wxAuiTabCtrl*>(child) != nullptr && child->IsShown())
-                area = child->GetScreenRect();
-        return wxImage(SaveScreenshot(name, area), wxBITMAP_TYPE_PNG);
+        return ShotOf(window, name);
     }
+
+    // `window` with the keyboard in it, once the screen shows a mark on it that `without` lacks;
+    // as it is after five seconds when none comes.
+    wxImage Marked(wxWindow& window, const wxImage& without, const wxString& name)
+    {
+        GiveTheKeyboardTo(window);
+        wxImage shot;
+        WaitUntil(
+            [&] {
+                shot = WaitForRepaint(m_frame) ? ShotOf(window, name) : wxImage();
+                return shot.IsOk() && MarkBetween(without, shot).colour.IsOk();
+            },
+            5s);
+        return shot;
+    }
+
+    // The tab strip as the screen shows it with the keyboard in the page, without the mark it
+    // shows while it has the keyboard; not the pages, which change as they load, nor the bands'
+    // labels, which GTK greys whenever the window is not the focused one.
+    wxImage TabArea(const wxString& name) { return Unmarked(*TabStrip(), name); }
 };
 
 TEST_F(LookTest, TheMarkFollowsTheLookChosenLastInBothMenus)
@@ -334,6 +388,42 @@ TEST_F(LookTest, EveryMenuLookDrawsTheTabAreaDifferentlyAndTheDefaultIsWindows20
     for (std::size_t i = 0; i < shots.size(); ++i)
         for (std::size_t j = i + 1; j < shots.size(); ++j)
             EXPECT_FALSE(same(shots[i], shots[j])) << kMenuLooks[i] << " and " << kMenuLooks[j] << " look the same";
+}
+
+// The keyboard's place, drawn on the active tab while the strip has it and round the dialog
+// bar while the bar has it, stands out at least 3:1 from the face it is drawn on in every look,
+// WCAG 2's least for what a user has to find. Leaves build/screenshots/focus-*.png to be looked at.
+TEST_F(LookTest, EveryMenuLookDrawsTheKeyboardsPlaceThreeToOneFromItsFace)
+{
+    for (const int look : kMenuLooks) {
+        Choose(look);
+        wxAuiTabCtrl* tabs = TabStrip();
+        wxPanel* bar = m_frame->GetDialogBarBand();
+        ASSERT_NE(tabs, nullptr);
+        const wxImage tabsWithout = TabArea(wxString::Format("focus-%d-none-tabs", look));
+        const wxImage barWithout = Unmarked(*bar, wxString::Format("focus-%d-none-bar", look));
+        const wxImage tabsWith = Marked(*tabs, tabsWithout, wxString::Format("focus-%d-tabs", look));
+        const wxImage barWith = Marked(*bar, barWithout, wxString::Format("focus-%d-bar", look));
+        ASSERT_TRUE(tabsWithout.IsOk() && barWithout.IsOk() && tabsWith.IsOk() && barWith.IsOk());
+        const struct {
+            const char* where;
+            Mark mark;
+            wxColour face;  // what the look paints there
+        } marks[] = {
+            {"tab strip", MarkBetween(tabsWithout, tabsWith),
+             MostCommonColour(tabsWithout, tabs->GetPage(static_cast<std::size_t>(tabs->GetActivePage())).rect)},
+            {"dialog bar", MarkBetween(barWithout, barWith),
+             MostCommonColour(barWithout, wxRect(barWithout.GetSize()))},
+        };
+        for (const auto& [where, mark, face] : marks) {
+            ASSERT_TRUE(mark.colour.IsOk()) << "no mark on the " << where << " of look " << look;
+            EXPECT_TRUE(SameColour(mark.face, face))
+                << where << " of look " << look << ": drawn on " << Html(mark.face) << ", not on " << Html(face);
+            EXPECT_GE(Contrast(mark.colour, mark.face), 3.0)
+                << where << " of look " << look << ": " << Html(mark.colour) << " on " << Html(mark.face) << ", "
+                << Contrast(mark.colour, mark.face) << ":1";
+        }
+    }
 }
 
 }  // namespace
