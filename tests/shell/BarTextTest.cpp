@@ -83,8 +83,7 @@ protected:
             ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, LoadedBeacon("/en/game/")), 0);
         }
         // The tabs drawn without the strip's focus mark.
-        m_frame->GetActiveChild()->SetFocus();
-        ASSERT_TRUE(WaitForRepaint(m_frame));
+        GiveTheKeyboardTo(*m_frame->GetActiveChild());
     }
 
     // Every text the bars show: the dialog bar's label, each status pane that says something,
@@ -115,8 +114,9 @@ protected:
     }
 
     // Each bar's text lies whole inside what it is drawn in, with the bar's face between its
-    // ink and the edges above and below it, where the bar's border or the window's edge runs.
-    // The toolbar shows no text; its buttons lie inside it.
+    // ink and the edges above and below it, where the bar's border or the window's edge runs,
+    // and no less than half as much of it on one side as on the other: text that sits low in its
+    // bar reads as lying on its edge. The toolbar shows no text; its buttons lie inside it.
     void ExpectEveryTextInsideItsBar(const wxString& shot)
     {
         const wxImage screen = Screen(wxString::Format("%s-%d", shot, TextScale()));

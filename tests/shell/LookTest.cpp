@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
-#include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -141,20 +140,6 @@ protected:
             if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child); tabs != nullptr && tabs->IsShown())
                 return tabs;
         return nullptr;
-    }
-
-    // Gives `window` the keyboard, as GTK has it once the window manager has given the frame the
-    // keyboard; wx tells the window that lost it when next idle.
-    void GiveTheKeyboardTo(wxWindow& window)
-    {
-        ActivateFrame();
-        window.SetFocus();
-        EXPECT_TRUE(WaitUntil([&] {
-            GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(m_frame->GetHandle()));
-            return focus != nullptr && gtk_widget_has_focus(focus) &&
-                   (focus == window.GetHandle() || gtk_widget_is_ancestor(focus, window.GetHandle()));
-        }));
-        wxTheApp->ProcessIdle();
     }
 
     // `window` as the screen shows it, saved as build/screenshots/<name>.png.

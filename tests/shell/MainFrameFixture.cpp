@@ -11,6 +11,8 @@
 #include "pairing/SiteHosts.h"
 #include "res/Resource.h"
 
+#include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/statusbr.h>
@@ -90,6 +92,21 @@ void MainFrameFixture::ActivateFrame()
 {
     m_frame->Raise();
     ASSERT_TRUE(WaitUntil([&] { return m_frame->IsActive(); }));
+}
+
+// wx counts a window as focused as soon as it is asked to be; GTK gives it the keyboard once the
+// window manager has given the frame the keyboard, and wx tells the window that lost it when
+// next idle.
+void MainFrameFixture::GiveTheKeyboardTo(wxWindow& window)
+{
+    ActivateFrame();
+    window.SetFocus();
+    EXPECT_TRUE(WaitUntil([&] {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(m_frame->GetHandle()));
+        return focus != nullptr && gtk_widget_has_focus(focus) &&
+               (focus == window.GetHandle() || gtk_widget_is_ancestor(focus, window.GetHandle()));
+    }));
+    wxTheApp->ProcessIdle();
 }
 
 bool MainFrameFixture::SendUntil(const std::function<void()>& input, const std::function<bool()>& done)

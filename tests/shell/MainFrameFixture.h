@@ -47,6 +47,9 @@ protected:
     void Choose(int look);
     /// Makes the frame the active window, where simulated keys go.
     void ActivateFrame();
+    /// Gives `window` of the frame the keyboard, and returns once GTK has it there and wx has
+    /// told the window that lost it.
+    void GiveTheKeyboardTo(wxWindow& window);
     /// The view of the `index`-th document, or null.
     CORVANTEView* ViewOf(std::size_t index) const;
     /// Sends `input` until `done` holds, up to three times: on a loaded machine the first event
