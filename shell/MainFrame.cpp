@@ -2,6 +2,7 @@
 
 #include "browser/IPairingApp.h"
 #include "desktop/Trace.h"
+#include "docview/MFCStatusBar.h"
 #include "looks/MFCVisualManager.h"
 #include "looks/MFCVisualManagerOffice2003.h"
 #include "looks/MFCVisualManagerOffice2007.h"
@@ -153,15 +154,13 @@ int CMainFrame::OnCreate()
 }
 
 // The bar takes its height from the Latin letters of its font, and the Hangul of its texts
-// comes from a taller one: the message would run into the bar's bottom edge, its last stroke
-// cut off above the window's border. Sized for its own text before the frame takes it, the bar
-// gets that height from the toolkit; two pixels more, as wx draws a bar's text a pixel below
-// where it centres it.
+// comes from a taller one. Sized for its message before the frame takes it, the bar gets that
+// height from the toolkit.
 wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
 {
-    wxStatusBar* bar = CMDIFrameWndEx::OnCreateStatusBar(number, style, id, name);
-    if (bar != nullptr)
-        bar->SetMinHeight(bar->GetTextExtent(LoadResourceString(AFX_IDS_IDLEMESSAGE)).y + 2);
+    auto* bar = new CMFCStatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    bar->FitHeightTo(LoadResourceString(AFX_IDS_IDLEMESSAGE));
     return bar;
 }
 

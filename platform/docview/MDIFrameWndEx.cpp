@@ -3,6 +3,7 @@
 #include "desktop/Workspace.h"
 #include "docview/FrameAccessibility.h"
 
+#include "looks/FocusMark.h"
 #include "looks/MFCVisualManager.h"
 #include "looks/TabArt.h"
 #include "res/Resource.h"
@@ -19,7 +20,6 @@
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
-#include <wx/renderer.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
@@ -86,7 +86,8 @@ void PaintSizeGrip(wxWindow& frame, const LookColours& look)
     gtk_css_provider_load_from_data(provider, css.utf8_str(), -1, nullptr);
 }
 
-// A dialog bar that has the keyboard shows it with a focus rectangle round its face.
+// A dialog bar that has the keyboard shows it with a mark round its face, in the ink of the
+// look that painted the bar.
 void ShowKeyboardFocus(wxPanel& bar)
 {
     const auto refresh = [&bar](wxFocusEvent& event) {
@@ -98,9 +99,14 @@ void ShowKeyboardFocus(wxPanel& bar)
     bar.Bind(wxEVT_PAINT, [&bar](wxPaintEvent&) {
         wxPaintDC dc(&bar);
         if (bar.HasFocus())
-            wxRendererNative::Get().DrawFocusRect(&bar, dc, wxRect(bar.GetClientSize()).Deflate(1));
+            DrawFocusMark(dc, wxRect(bar.GetClientSize()).Deflate(1), bar.GetBackgroundColour(),
+                          bar.GetForegroundColour());
     });
 }
+
+// A bar laid out from a template is as large as its least size, which holds the template's
+// margins; a toolbar is as large as its buttons.
+wxSize BandSize(const wxWindow& bar) { return bar.GetEffectiveMinSize(); }
 
 void RepaintAll(wxWindow& window)
 {
@@ -222,7 +228,7 @@ bool CMDIFrameWndEx::AddBand(wxWindow* bar, const wxString& name, int position)
                                     .Position(position)
                                     .Gripper(true)
                                     .Floatable(false)
-                                    .BestSize(bar->GetBestSize()));
+                                    .BestSize(BandSize(*bar)));
 }
 
 void CMDIFrameWndEx::ShowBand(const wxString& name, bool show)
@@ -395,6 +401,11 @@ void CMDIFrameWndEx::LoadWorkspace()
     }
     if (!restored)
         m_bands.LoadPerspective(m_defaultPerspective, false);
+    // The layout holds the sizes the bars had in the run that wrote it, at that run's text size.
+    wxAuiPaneInfoArray& panes = m_bands.GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i)
+        if (panes.Item(i).IsToolbar())
+            panes.Item(i).BestSize(BandSize(*panes.Item(i).window));
     if (GetStatusBar() != nullptr)
         GetStatusBar()->Show(workspace.statusBar);
     m_bands.Update();

@@ -1,12 +1,12 @@
 #include "looks/MFCVisualManager.h"
 
+#include "looks/Contrast.h"
 #include "res/EmbeddedFiles.h"
 
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -23,16 +23,6 @@ std::vector<ILookListener*>& Listeners()
     return listeners;
 }
 
-// WCAG 2's relative luminance.
-double Luminance(const wxColour& colour)
-{
-    const auto linear = [](unsigned char value) {
-        const double s = value / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) + 0.0722 * linear(colour.Blue());
-}
-
 }  // namespace
 
 bool LookColours::HasDarkBars() const
@@ -40,7 +30,7 @@ bool LookColours::HasDarkBars() const
     // The luminance on which black and white stand out equally: (1 + 0.05) / (L + 0.05) equals
     // (L + 0.05) / (0 + 0.05).
     constexpr double kEven = 0.179;
-    return Luminance(barFace) < kEven;
+    return RelativeLuminance(barFace) < kEven;
 }
 
 LookColours CMFCVisualManager::GetLook() const

@@ -1,12 +1,14 @@
 #include "looks/TabArt.h"
 
+#include "looks/Contrast.h"
+#include "looks/FocusMark.h"
+
 #include <wx/aui/auibook.h>
 #include <wx/dc.h>
-#include <wx/renderer.h>
+#include <wx/dcclient.h>
 #include <wx/settings.h>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int kPadding = 8;
 constexpr int kCloseSize = 12;
+// The strip's rows above its tallest tab.
+constexpr int kStripMargin = 2;
 
 // Width of a slanted edge, in proportion to the tab's height; upright shapes have none.
 int SlantOf(TabShape shape, int height)
@@ -52,29 +56,6 @@ std::vector<wxPoint> Outline(TabShape shape, const wxRect& tab, int slant)
 }
 
 wxColour Lighter(const wxColour& colour, int percent) { return colour.ChangeLightness(100 + percent); }
-
-// WCAG 2's contrast ratio of two colours, from 1 to 21.
-double Contrast(const wxColour& a, const wxColour& b)
-{
-    const auto luminance = [](const wxColour& c) {
-        const auto channel = [](unsigned char value) {
-            const double v = value / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
-    };
-    const double first = luminance(a), second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-// The look's text colour where it reads on `fill`, else black or white, whichever reads better:
-// a tab lit as the active one, or a mid-grey one, can leave a light look's text faint.
-wxColour TextOn(const wxColour& fill, const wxColour& text)
-{
-    if (Contrast(text, fill) >= 4.5)
-        return text;
-    return Contrast(*wxBLACK, fill) >= Contrast(*wxWHITE, fill) ? *wxBLACK : *wxWHITE;
-}
 
 int PositionOf(wxWindow* tabs, const wxAuiNotebookPage& page)
 {
@@ -134,11 +115,27 @@ wxSize CTabArt::GetTabSize(wxDC& dc, wxWindow*, const wxString& caption, const w
     return {tabWidth, tabHeight};
 }
 
+// wx sizes the strip for a Latin sample, and Hangul stands taller than Latin letters of its size.
+int CTabArt::GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray& pages, const wxSize& requiredBmpSize)
+{
+    int height = wxAuiGenericTabArt::GetBestTabCtrlSize(wnd, pages, requiredBmpSize);
+    wxClientDC dc(wnd);
+    for (std::size_t i = 0; i < pages.GetCount(); ++i) {
+        int extent = 0;
+        const wxSize size =
+            GetTabSize(dc, wnd, pages[i].caption, pages[i].bitmap, true, wxAUI_BUTTON_STATE_HIDDEN, &extent);
+        height = std::max(height, size.y + kStripMargin);
+    }
+    return height;
+}
+
 void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, const wxRect& inRect,
                       int closeButtonState, wxRect* outTabRect, wxRect* outButtonRect, int* xExtent)
 {
+    // Every tab of the strip as tall as the strip allows, whatever its caption's script.
     const wxSize size = GetTabSize(dc, wnd, page.caption, page.bitmap, page.active, closeButtonState, xExtent);
-    const wxRect tab(inRect.x, inRect.y + inRect.height - size.y, size.x, size.y);
+    const int height = std::max(size.y, inRect.height - kStripMargin);
+    const wxRect tab(inRect.x, inRect.y + inRect.height - height, size.x, height);
     const int slant = SlantOf(m_palette.shape, tab.height);
     const wxColour colour =
         page.active ? Lighter(TabColour(PositionOf(wnd, page)), 25) : TabColour(PositionOf(wnd, page));
@@ -158,16 +155,18 @@ void CTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, co
     }
 
     dc.SetFont(page.active ? m_selectedFont : m_normalFont);
-    const wxColour text = TextOn(colour, m_palette.text);
+    // The look's text colour where it reads on the tab: a tab lit as the active one, or a
+    // mid-grey one, can leave a light look's text faint.
+    const wxColour text = InkOn(colour, m_palette.text, kTextContrast);
     dc.SetTextForeground(text);
+    // Centred by the caption's own line, which for Hangul is taller than the font's Latin letters.
+    const wxSize caption = dc.GetTextExtent(page.caption);
     const int textX = tab.x + slant + kPadding;
-    const int textY = tab.y + (tab.height - dc.GetCharHeight()) / 2;
+    const int textY = tab.y + (tab.height - caption.y) / 2;
     dc.DrawText(page.caption, textX, textY);
     // The keyboard's place: the active tab's caption while the strip has the focus.
-    if (page.active && wnd != nullptr && wnd->HasFocus()) {
-        const wxSize caption = dc.GetTextExtent(page.caption);
-        wxRendererNative::Get().DrawFocusRect(wnd, dc, wxRect(textX - 2, textY - 1, caption.x + 4, caption.y + 2));
-    }
+    if (page.active && wnd != nullptr && wnd->HasFocus())
+        DrawFocusMark(dc, wxRect(textX - 2, textY - 1, caption.x + 4, caption.y + 2), colour, text);
 
     *outButtonRect = wxRect();
     if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN) {

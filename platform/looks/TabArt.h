@@ -37,6 +37,8 @@ public:
                  wxRect* outTabRect, wxRect* outButtonRect, int* xExtent) override;
     wxSize GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption, const wxBitmapBundle& bitmap, bool active,
                       int closeButtonState, int* xExtent) override;
+    /// Tall enough for the tallest caption of `pages`, as well as for Latin letters.
+    int GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray& pages, const wxSize& requiredBmpSize) override;
 
     /// The colour of the tab at `position` within its group.
     wxColour TabColour(int position) const;

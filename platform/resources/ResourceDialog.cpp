@@ -24,6 +24,19 @@ wxFont TemplateFont(const DialogTemplate& dialog)
     return font;
 }
 
+// A control at least as tall as a line of its own text, grown about its middle: dialog units
+// come from the font's Latin letters, and a line of Hangul stands taller.
+wxRect FitToText(wxWindow& control, wxRect rect)
+{
+    const int missing = control.GetBestSize().y - rect.height;
+    if (missing <= 0)
+        return rect;
+    rect.y -= missing / 2;
+    rect.height += missing;
+    control.SetSize(rect);
+    return rect;
+}
+
 }  // namespace
 
 CResourceDialog::CResourceDialog(wxWindow* parent, int templateId)
@@ -41,10 +54,12 @@ CResourceDialog::CResourceDialog(wxWindow* parent, int templateId)
     m_ok = true;
 }
 
+// The window is as large as its template, or larger where a control grew for its text; that
+// is its least size too, which a bar that holds the template is given as its band's.
 void CResourceDialog::CreateControls(wxWindow& parent, const DialogTemplate& dialog)
 {
     parent.SetFont(TemplateFont(dialog));
-    parent.SetClientSize(parent.ConvertDialogToPixels(wxSize(dialog.cx, dialog.cy)));
+    wxRect bounds(parent.ConvertDialogToPixels(wxSize(dialog.cx, dialog.cy)));
     wxWindow* firstTabStop = nullptr;
     for (const DialogControl& control : dialog.controls) {
         const wxRect r = DialogUnitsToPixels(parent, control.x, control.y, control.cx, control.cy);
@@ -62,6 +77,7 @@ void CResourceDialog::CreateControls(wxWindow& parent, const DialogTemplate& dia
                 label->SetLabelText(control.text);
             else
                 label->SetLabel(control.text);
+            bounds.Union(FitToText(*label, r));
             break;
         }
         case DialogControl::Kind::Button: {
@@ -70,10 +86,13 @@ void CResourceDialog::CreateControls(wxWindow& parent, const DialogTemplate& dia
                 button->SetDefault();
             if (firstTabStop == nullptr)
                 firstTabStop = button;
+            bounds.Union(FitToText(*button, r));
             break;
         }
         }
     }
+    parent.SetClientSize(bounds.GetSize());
+    parent.SetMinClientSize(bounds.GetSize());
     if (firstTabStop != nullptr)
         firstTabStop->SetFocus();
 }

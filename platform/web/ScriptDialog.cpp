@@ -101,6 +101,30 @@ void WrapAnywhere(GtkMessageDialog* window)
     g_list_free(children);
 }
 
+// The page's site, named in the dialog's own text above what the page says: a title bar cuts a
+// long title, and without a window manager there is none. It wraps only where the screen is
+// narrower than it. A screen reader names the dialog by it too, where the toolkit would say
+// only what kind of message it is.
+void NameTheSite(GtkMessageDialog* window, const std::string& site)
+{
+    GtkWidget* heading = gtk_label_new(site.c_str());
+    PangoAttrList* bold = pango_attr_list_new();
+    pango_attr_list_insert(bold, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    gtk_label_set_attributes(GTK_LABEL(heading), bold);
+    pango_attr_list_unref(bold);
+    gtk_label_set_line_wrap(GTK_LABEL(heading), TRUE);
+    GtkWidget* area = gtk_message_dialog_get_message_area(window);
+    gtk_box_pack_start(GTK_BOX(area), heading, FALSE, FALSE, 0);
+    gtk_box_reorder_child(GTK_BOX(area), heading, 0);
+    gtk_widget_show(heading);
+
+    AtkObject* dialog = gtk_widget_get_accessible(GTK_WIDGET(window));
+    AtkObject* label = gtk_widget_get_accessible(heading);
+    atk_object_set_name(dialog, site.c_str());
+    atk_object_add_relationship(dialog, ATK_RELATION_LABELLED_BY, label);
+    atk_object_add_relationship(label, ATK_RELATION_LABEL_FOR, dialog);
+}
+
 void AddPromptEntry(GtkMessageDialog* window, Question& question)
 {
     question.entry = gtk_entry_new();
@@ -131,8 +155,10 @@ GtkWidget* ShowScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog)
                                GTK_BUTTONS_NONE, "%s", message.c_str());
     if (!details.empty())
         gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(window), "%s", details.c_str());
-    gtk_window_set_title(GTK_WINDOW(window), TitleOf(view).c_str());
+    const std::string site = TitleOf(view);
+    gtk_window_set_title(GTK_WINDOW(window), site.c_str());
     gtk_window_set_role(GTK_WINDOW(window), "page-dialog");
+    NameTheSite(GTK_MESSAGE_DIALOG(window), site);
     WrapAnywhere(GTK_MESSAGE_DIALOG(window));
     if (type != WEBKIT_SCRIPT_DIALOG_ALERT)
         gtk_dialog_add_button(GTK_DIALOG(window), Text(leaving ? IDS_STAY_ON_PAGE : IDS_PAGE_DIALOG_CANCEL).c_str(),

@@ -23,6 +23,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -527,8 +528,44 @@ TEST_F(PagePolicyTest, APagesDialogsReadInKoreanAndTheirAnswersReachThePage)
         EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, c.beacon, before, 15s), 0);
         ASSERT_EQ(dialogs.Shown().size(), 1u);
         EXPECT_EQ(dialogs.Shown()[0].title, kPageDialogTitle);
-        EXPECT_EQ(dialogs.Shown()[0].texts, std::vector<wxString>{c.message});
+        EXPECT_EQ(dialogs.Shown()[0].texts, (std::vector<wxString>{kPageDialogTitle, c.message}));
         EXPECT_EQ(dialogs.Shown()[0].buttons, c.buttons);
+    }
+}
+
+// A page's dialog names the page's site in its own text, on a line that nothing cuts: a title
+// bar cuts a long title, and without a window manager there is none. A screen reader names the
+// dialog by the site too, where the toolkit's name says only "정보" or "질문". The dialog's
+// shot is build/screenshots/page-dialog.png.
+TEST_F(PagePolicyTest, APagesDialogNamesItsSiteWholeInItsTextAndToAScreenReader)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    CORVANTEView* const viewPage = ViewOnPage(kHostile + L"script-dialogs/");
+    ASSERT_NE(viewPage, nullptr);
+    const struct {
+        const char* button;
+        const char* beacon;  // the page's report of the answer
+    } cases[] = {
+        {"alert", "/beacon?alert=closed"},
+        {"confirm", "/beacon?confirm=true"},
+        {"prompt", "/beacon?prompt=%EC%98%A4%EB%A5%B4%EB%B0%98%ED%85%8C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        PageDialogAnswerer dialogs(L"확인");
+        const int before = StandInSite::RequestCount();
+        EXPECT_TRUE(ClickElement(*viewPage, c.button));
+        EXPECT_GE(StandInSite::WaitForRequest(KoreanSiteHost, c.beacon, before, 15s), 0);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        const ShownPageDialog& shown = dialogs.Shown()[0];
+        ASSERT_FALSE(shown.texts.empty());
+        EXPECT_EQ(shown.texts.front().utf8_string(), kPageDialogTitle.utf8_string());
+        EXPECT_NE(std::find(shown.whole.begin(), shown.whole.end(), kPageDialogTitle), shown.whole.end())
+            << "not on one line, or cut";
+        EXPECT_TRUE(shown.accessibleName.Contains(KoreanSiteHost) ||
+                    shown.accessibleDescription.Contains(KoreanSiteHost))
+            << "named \"" << shown.accessibleName.utf8_string() << "\", described \""
+            << shown.accessibleDescription.utf8_string() << "\"";
     }
 }
 
@@ -550,7 +587,7 @@ TEST_F(PagePolicyTest, TheQuestionBeforeLeavingAPageReadsInKoreanAndDecides)
         view.Navigate2(news);
         ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }, 15s));
         EXPECT_EQ(dialogs.Shown()[0].title, kPageDialogTitle);
-        EXPECT_EQ(dialogs.Shown()[0].texts, (std::vector<wxString>{L"이 페이지에서 나가시겠습니까?",
+        EXPECT_EQ(dialogs.Shown()[0].texts, (std::vector<wxString>{kPageDialogTitle, L"이 페이지에서 나가시겠습니까?",
                                                                    L"입력한 내용이 저장되지 않을 수 있습니다."}));
         EXPECT_EQ(dialogs.Shown()[0].buttons, (std::vector<wxString>{L"머무르기", L"나가기"}));
         if (answer == L"나가기") {

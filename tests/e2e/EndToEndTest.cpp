@@ -939,12 +939,23 @@ TEST_F(EndToEnd, TheWindowOpensWhereTheLastRunLeftIt)
 TEST_F(EndToEnd, APageRepaintsWhereAMenuWas)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    ASSERT_NO_FATAL_FAILURE(StartAndArm());
+    const AccessibilityBus bus;
+    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
+    ASSERT_NO_FATAL_FAILURE(StartAndArm(bus.Wrapper()));
     ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
     const Geometry window = ActiveWindowGeometry();
     const auto move = [&](int x, int y) {
         return "xdotool mousemove " + std::to_string(window.x + x) + " " + std::to_string(window.y + y);
     };
+    // The tab strip where a screen reader finds it, as tall as the desktop's text makes it: the
+    // window list's button at its right end, the page below it.
+    const auto isStrip = [](const AccessibleNode& node) { return node.role == "page tab list" && node.height > 0; };
+    const std::vector<AccessibleNode> tree = bus.WaitForTree(
+        m_pid, [&](const std::vector<AccessibleNode>& t) { return std::any_of(t.begin(), t.end(), isStrip); },
+        "the tab strip");
+    const auto strip = std::find_if(tree.begin(), tree.end(), isStrip);
+    ASSERT_NE(strip, tree.end());
+    const int pageTop = strip->y + strip->height - window.y;
     // Out of the way of the menus and of every tooltip: over the window's title bar.
     const std::string rest = move(window.width / 2, -8);
     const struct {
@@ -956,13 +967,13 @@ TEST_F(EndToEnd, APageRepaintsWhereAMenuWas)
         {"menus-walked",
          {"xdotool key alt+f", "xdotool key Right", "xdotool key Right", "xdotool key Left"},
          {"xdotool key Escape Escape"}},
-        {"tab-list", {move(window.width - 10, 73) + " click 1"}, {"xdotool key Escape", rest}},
+        {"tab-list", {move(window.width - 10, pageTop - strip->height / 2) + " click 1"}, {"xdotool key Escape", rest}},
         {"page-context-menu", {move(window.width / 2, window.height / 3) + " click 3"}, {"xdotool key Escape", rest}},
         {"about-box", {"xdotool key alt+h a"}, {"xdotool key Escape"}},
     };
     // The page below the tabs, above the status bar.
-    const std::string crop = std::to_string(window.width) + "x" + std::to_string(window.height - 130) + "+" +
-                             std::to_string(window.x) + "+" + std::to_string(window.y + 90);
+    const std::string crop = std::to_string(window.width) + "x" + std::to_string(window.height - 40 - pageTop) + "+" +
+                             std::to_string(window.x) + "+" + std::to_string(window.y + pageTop);
     const std::string folder = ORVANTE_SCREENSHOT_DIR;
     std::system(("mkdir -p '" + folder + "'").c_str());
     const auto shoot = [&](const std::string& name) {

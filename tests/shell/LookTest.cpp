@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -42,23 +41,36 @@ struct TextOnBar {
 
 TextOnBar MeasureText(const wxImage& screen, const wxRect& area)
 {
-    std::map<wxUint32, int> counts;
-    for (int y = area.y; y <= area.GetBottom(); ++y)
-        for (int x = area.x; x <= area.GetRight(); ++x)
-            ++counts[PixelAt(screen, x, y).GetRGB()];
-    const auto mode = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
     TextOnBar measured;
-    measured.background.SetRGB(mode->first);
-    for (const auto& [rgb, count] : counts) {
-        wxColour colour;
-        colour.SetRGB(rgb);
-        if (Contrast(colour, measured.background) > measured.contrast) {
-            measured.text = colour;
-            measured.contrast = Contrast(colour, measured.background);
+    measured.background = MostCommonColour(screen, area);
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x) {
+            const wxColour colour = PixelAt(screen, x, y);
+            if (Contrast(colour, measured.background) > measured.contrast) {
+                measured.text = colour;
+                measured.contrast = Contrast(colour, measured.background);
+            }
         }
-    }
     return measured;
+}
+
+// The keyboard's mark as the screen shows it: the pixels that change when the keyboard comes,
+// the colour most of them take, and the colour most of them had, the face the mark is drawn on.
+struct Mark {
+    wxColour colour;
+    wxColour face;
+};
+
+Mark MarkBetween(const wxImage& without, const wxImage& with)
+{
+    std::vector<wxColour> taken, had;
+    for (int y = 0; y < with.GetHeight(); ++y)
+        for (int x = 0; x < with.GetWidth(); ++x)
+            if (!SameColour(PixelAt(without, x, y), PixelAt(with, x, y))) {
+                taken.push_back(PixelAt(with, x, y));
+                had.push_back(PixelAt(without, x, y));
+            }
+    return {MostCommonColour(taken), MostCommonColour(had)};
 }
 
 EmbeddedFile WithoutBlackStyle(const char* name)
@@ -122,42 +134,48 @@ protected:
         return items;
     }
 
-    // The tab strip as the screen shows it: not the pages, which change as they load, nor the
-    // bands' labels, which GTK greys whenever the window is not the focused one.
-    // The tabs as drawn with the keyboard in the page, without the focus mark that the strip
-    // shows while it has the keyboard.
-    wxImage TabArea(const wxString& name)
+    wxAuiTabCtrl* TabStrip() const
+    {
+        for (wxWindow* child : m_frame->GetNotebook()->GetChildren())
+            if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child); tabs != nullptr && tabs->IsShown())
+                return tabs;
+        return nullptr;
+    }
+
+    // `window` as the screen shows it, saved as build/screenshots/<name>.png.
+    static wxImage ShotOf(const wxWindow& window, const wxString& name)
+    {
+        return wxImage(SaveScreenshot(name, window.GetScreenRect()), wxBITMAP_TYPE_PNG);
+    }
+
+    // `window` as the screen shows it with the keyboard in the page.
+    wxImage Unmarked(wxWindow& window, const wxString& name)
     {
         if (m_frame->GetActiveChild() != nullptr)
-            m_frame->GetActiveChild()->SetFocus();
+            GiveTheKeyboardTo(*m_frame->GetActiveChild());
         EXPECT_TRUE(WaitForRepaint(m_frame));
-        wxRect area;
-        for (wxWindow* child : m_frame->GetNotebook()->GetChildren())
-            if (dynamic_cast<wxAuiTabCtrl*>(child) != nullptr && child->IsShown())
-                area = child->GetScreenRect();
-        return wxImage(SaveScreenshot(name, area), wxBITMAP_TYPE_PNG);
+        return ShotOf(window, name);
     }
 
-    // The whole screen with the frame active and the pointer away from it, so that no button
-    // is lit and no prompt replaces the message.
-    wxImage Screen(const wxString& name)
+    // `window` with the keyboard in it, once the screen shows a mark on it that `without` lacks;
+    // as it is after five seconds when none comes.
+    wxImage Marked(wxWindow& window, const wxImage& without, const wxString& name)
     {
-        const wxPoint away = m_frame->GetScreenRect().GetBottomRight() + wxPoint(20, 20);
-        wxUIActionSimulator().MouseMove(away);
-        EXPECT_TRUE(WaitUntil([&] { return wxGetMousePosition() == away; }));
-        ActivateFrame();
-        // The pointer's leaving was sent before the round trip in the repaint: what it lit is dark.
-        EXPECT_TRUE(WaitForRepaint(m_frame));
-        return wxImage(SaveScreenshot(name), wxBITMAP_TYPE_PNG);
+        GiveTheKeyboardTo(window);
+        wxImage shot;
+        WaitUntil(
+            [&] {
+                shot = WaitForRepaint(m_frame) ? ShotOf(window, name) : wxImage();
+                return shot.IsOk() && MarkBetween(without, shot).colour.IsOk();
+            },
+            5s);
+        return shot;
     }
 
-    wxRect MessagePane() const
-    {
-        wxStatusBar* status = m_frame->GetStatusBar();
-        wxRect pane;
-        status->GetFieldRect(0, pane);
-        return wxRect(status->ClientToScreen(pane.GetPosition()), pane.GetSize());
-    }
+    // The tab strip as the screen shows it with the keyboard in the page, without the mark it
+    // shows while it has the keyboard; not the pages, which change as they load, nor the bands'
+    // labels, which GTK greys whenever the window is not the focused one.
+    wxImage TabArea(const wxString& name) { return Unmarked(*TabStrip(), name); }
 };
 
 TEST_F(LookTest, TheMarkFollowsTheLookChosenLastInBothMenus)
@@ -283,7 +301,7 @@ TEST_F(LookTest, EveryMenuLookKeepsTheStatusAndDialogBarTextReadableAndTheirFace
         const struct {
             const char* bar;
             wxRect area;
-        } bars[] = {{"status bar", MessagePane()}, {"dialog bar", m_frame->GetDialogBarBand()->GetScreenRect()}};
+        } bars[] = {{"status bar", StatusPane(0)}, {"dialog bar", m_frame->GetDialogBarBand()->GetScreenRect()}};
         // What the screen shows is what the look sets.
         const LookColours colours = CMFCVisualManager::GetInstance().GetLook();
         for (const auto& [bar, area] : bars) {
@@ -355,6 +373,42 @@ TEST_F(LookTest, EveryMenuLookDrawsTheTabAreaDifferentlyAndTheDefaultIsWindows20
     for (std::size_t i = 0; i < shots.size(); ++i)
         for (std::size_t j = i + 1; j < shots.size(); ++j)
             EXPECT_FALSE(same(shots[i], shots[j])) << kMenuLooks[i] << " and " << kMenuLooks[j] << " look the same";
+}
+
+// The keyboard's place, drawn on the active tab while the strip has it and round the dialog
+// bar while the bar has it, stands out at least 3:1 from the face it is drawn on in every look,
+// WCAG 2's least for what a user has to find. Leaves build/screenshots/focus-*.png to be looked at.
+TEST_F(LookTest, EveryMenuLookDrawsTheKeyboardsPlaceThreeToOneFromItsFace)
+{
+    for (const int look : kMenuLooks) {
+        Choose(look);
+        wxAuiTabCtrl* tabs = TabStrip();
+        wxPanel* bar = m_frame->GetDialogBarBand();
+        ASSERT_NE(tabs, nullptr);
+        const wxImage tabsWithout = TabArea(wxString::Format("focus-%d-none-tabs", look));
+        const wxImage barWithout = Unmarked(*bar, wxString::Format("focus-%d-none-bar", look));
+        const wxImage tabsWith = Marked(*tabs, tabsWithout, wxString::Format("focus-%d-tabs", look));
+        const wxImage barWith = Marked(*bar, barWithout, wxString::Format("focus-%d-bar", look));
+        ASSERT_TRUE(tabsWithout.IsOk() && barWithout.IsOk() && tabsWith.IsOk() && barWith.IsOk());
+        const struct {
+            const char* where;
+            Mark mark;
+            wxColour face;  // what the look paints there
+        } marks[] = {
+            {"tab strip", MarkBetween(tabsWithout, tabsWith),
+             MostCommonColour(tabsWithout, tabs->GetPage(static_cast<std::size_t>(tabs->GetActivePage())).rect)},
+            {"dialog bar", MarkBetween(barWithout, barWith),
+             MostCommonColour(barWithout, wxRect(barWithout.GetSize()))},
+        };
+        for (const auto& [where, mark, face] : marks) {
+            ASSERT_TRUE(mark.colour.IsOk()) << "no mark on the " << where << " of look " << look;
+            EXPECT_TRUE(SameColour(mark.face, face))
+                << where << " of look " << look << ": drawn on " << Html(mark.face) << ", not on " << Html(face);
+            EXPECT_GE(Contrast(mark.colour, mark.face), 3.0)
+                << where << " of look " << look << ": " << Html(mark.colour) << " on " << Html(mark.face) << ", "
+                << Contrast(mark.colour, mark.face) << ":1";
+        }
+    }
 }
 
 }  // namespace

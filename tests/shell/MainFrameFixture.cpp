@@ -11,10 +11,13 @@
 #include "pairing/SiteHosts.h"
 #include "res/Resource.h"
 
+#include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 using namespace std::chrono_literals;
@@ -91,6 +94,21 @@ void MainFrameFixture::ActivateFrame()
     ASSERT_TRUE(WaitUntil([&] { return m_frame->IsActive(); }));
 }
 
+// wx counts a window as focused as soon as it is asked to be; GTK gives it the keyboard once the
+// window manager has given the frame the keyboard, and wx tells the window that lost it when
+// next idle.
+void MainFrameFixture::GiveTheKeyboardTo(wxWindow& window)
+{
+    ActivateFrame();
+    window.SetFocus();
+    EXPECT_TRUE(WaitUntil([&] {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(m_frame->GetHandle()));
+        return focus != nullptr && gtk_widget_has_focus(focus) &&
+               (focus == window.GetHandle() || gtk_widget_is_ancestor(focus, window.GetHandle()));
+    }));
+    wxTheApp->ProcessIdle();
+}
+
 bool MainFrameFixture::SendUntil(const std::function<void()>& input, const std::function<bool()>& done)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -108,3 +126,22 @@ CORVANTEView* MainFrameFixture::ViewOf(std::size_t index) const
 }
 
 wxString MainFrameFixture::Prompt() const { return m_frame->GetStatusBar()->GetStatusText(0); }
+
+wxRect MainFrameFixture::StatusPane(int index) const
+{
+    wxStatusBar* status = m_frame->GetStatusBar();
+    wxRect pane;
+    status->GetFieldRect(index, pane);
+    return wxRect(status->ClientToScreen(pane.GetPosition()), pane.GetSize());
+}
+
+wxImage MainFrameFixture::Screen(const wxString& name)
+{
+    const wxPoint away = m_frame->GetScreenRect().GetBottomRight() + wxPoint(20, 20);
+    wxUIActionSimulator().MouseMove(away);
+    EXPECT_TRUE(WaitUntil([&] { return wxGetMousePosition() == away; }));
+    ActivateFrame();
+    // The pointer's leaving was sent before the round trip in the repaint: what it lit is dark.
+    EXPECT_TRUE(WaitForRepaint(m_frame));
+    return wxImage(SaveScreenshot(name), wxBITMAP_TYPE_PNG);
+}

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/image.h>
+
 class CORVANTEView;
 
 #include <functional>
@@ -45,6 +47,9 @@ protected:
     void Choose(int look);
     /// Makes the frame the active window, where simulated keys go.
     void ActivateFrame();
+    /// Gives `window` of the frame the keyboard, and returns once GTK has it there and wx has
+    /// told the window that lost it.
+    void GiveTheKeyboardTo(wxWindow& window);
     /// The view of the `index`-th document, or null.
     CORVANTEView* ViewOf(std::size_t index) const;
     /// Sends `input` until `done` holds, up to three times: on a loaded machine the first event
@@ -52,6 +57,11 @@ protected:
     static bool SendUntil(const std::function<void()>& input, const std::function<bool()>& done);
     /// The message pane's text.
     wxString Prompt() const;
+    /// Where the status bar's pane `index` is on screen, inside its borders.
+    wxRect StatusPane(int index) const;
+    /// The whole screen, as build/screenshots/<name>.png shows it, with the frame active and the
+    /// pointer away from it, so that no button is lit and no prompt replaces the message.
+    wxImage Screen(const wxString& name);
 
     const ScratchFolder m_profileFolder{"profile"};
     const wxString m_profile = wxString::FromUTF8(m_profileFolder.At("ORVANTE.conf"));

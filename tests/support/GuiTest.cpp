@@ -114,12 +114,14 @@ wxString SaveScreenshot(const wxString& name, const wxRect& area)
     const wxString folder = wxString(ORVANTE_SCREENSHOT_DIR);
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const wxString path = folder + "/" + name + ".png";
-    // What the X server shows, taken by a separate client.
+    // What the X server shows, taken by a separate client. Waited for as the program waits for
+    // nothing else: wx's usual wait disables every window meanwhile, which takes the keyboard
+    // from where it was and has the screen show it gone.
     wxArrayString output, errors;
     wxString command = "import -window root ";
     if (!area.IsEmpty())
         command += wxString::Format("-crop %dx%d+%d+%d +repage ", area.width, area.height, area.x, area.y);
-    if (wxExecute(command + "\"" + path + "\"", output, errors, wxEXEC_SYNC) != 0)
+    if (wxExecute(command + "\"" + path + "\"", output, errors, wxEXEC_BLOCK) != 0)
         for (const wxString& line : errors)
             fprintf(stderr, "import: %s\n", static_cast<const char*>(line.utf8_str()));
     return path;

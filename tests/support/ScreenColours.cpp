@@ -5,10 +5,33 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 wxColour PixelAt(const wxImage& image, int x, int y)
 {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+wxColour MostCommonColour(const std::vector<wxColour>& pixels)
+{
+    std::map<wxUint32, int> counts;
+    for (const wxColour& pixel : pixels)
+        ++counts[pixel.GetRGB()];
+    const auto mode = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    wxColour colour;
+    if (mode != counts.end())
+        colour.SetRGB(mode->first);
+    return colour;
+}
+
+wxColour MostCommonColour(const wxImage& image, const wxRect& area)
+{
+    std::vector<wxColour> pixels;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            pixels.push_back(PixelAt(image, x, y));
+    return MostCommonColour(pixels);
 }
 
 bool SameColour(const wxColour& a, const wxColour& b)

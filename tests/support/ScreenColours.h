@@ -1,6 +1,9 @@
 #pragma once
 
 #include <wx/colour.h>
+#include <wx/gdicmn.h>
+
+#include <vector>
 
 class wxImage;
 
@@ -8,6 +11,11 @@ class wxImage;
 
 /// The colour of pixel `x`, `y` of `image`.
 wxColour PixelAt(const wxImage& image, int x, int y);
+
+/// The colour that most of `pixels` have; invalid when there are none.
+wxColour MostCommonColour(const std::vector<wxColour>& pixels);
+/// The colour that most pixels of `area` of `image` have: the face behind what is drawn there.
+wxColour MostCommonColour(const wxImage& image, const wxRect& area);
 
 /// Two colours the screen shows for one: no channel more than a shade apart. The looks' own
 /// colours lie further apart than this.
