@@ -49,7 +49,10 @@ std::vector<MenuNode> BrowserDocMenu()
             Submenu(L"편집(&E)", {Item(ID_EDIT_UNDO, L"실행 취소(&U)\tCtrl+Z"), Separator(),
                                   Item(ID_EDIT_CUT, L"잘라내기(&T)\tCtrl+X"), Item(ID_EDIT_COPY, L"복사(&C)\tCtrl+C"),
                                   Item(ID_EDIT_PASTE, L"붙여넣기(&P)\tCtrl+V")}),
-            ViewMenu(), Submenu(L"창(&W)", {Item(ID_WINDOW_NEW, L"새 창(&N)")}), HelpMenu()};
+            ViewMenu(),
+            Submenu(L"창(&W)", {Item(ID_WINDOW_NEW, L"새 창(&N)"),
+                                CheckItem(ID_WINDOW_SIDE_BY_SIDE, L"나란히 보기(&B)\tCtrl+Shift+B")}),
+            HelpMenu()};
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ CWorkspace CWorkspace::Read(wxConfigBase& config, const std::vector<Display>& di
     workspace.maximized = ReadFlag(config, key + "Maximized", false);
     workspace.bars = config.Read(key + "Bars", wxString());
     workspace.statusBar = ReadFlag(config, key + "StatusBar", true);
+    workspace.sideBySide = ReadFlag(config, key + "SideBySide", false);
     return workspace;
 }
 
@@ -69,6 +70,7 @@ void CWorkspace::Write(wxConfigBase& config) const
     }
     config.Write(key + "Bars", bars);
     config.Write(key + "StatusBar", statusBar);
+    config.Write(key + "SideBySide", sideBySide);
 }
 
 std::optional<wxRect> CWorkspace::FitToDisplays(wxRect placement, const std::vector<Display>& displays)

@@ -9,13 +9,15 @@
 class wxConfigBase;
 
 /// What the profile keeps of the main window between runs: its placement, whether it was
-/// maximised, the layout of its bars and whether the status bar shows. Entries that cannot be
+/// maximised, the layout of its bars, whether the status bar shows and whether the two editions
+/// were side by side. Entries that cannot be
 /// read, or hold what no run writes, are left at their defaults.
 struct CWorkspace {
     std::optional<wxRect> placement;  ///< the window's last placement when not maximised
     bool maximized = false;
     wxString bars;  ///< the bar manager's own description of the layout
     bool statusBar = true;
+    bool sideBySide = false;
 
     struct Display {
         wxRect bounds;

@@ -117,7 +117,12 @@ void RepaintAll(wxWindow& window)
 
 }  // namespace
 
-CMDIFrameWndEx::CMDIFrameWndEx() : m_windowList(*this, ID_WINDOW_NEW), m_keyboard(*this, m_bands) {}
+CMDIFrameWndEx::CMDIFrameWndEx()
+    : m_windowList(*this, ID_WINDOW_SIDE_BY_SIDE),
+      m_keyboard(*this, m_bands),
+      m_sideBySide(*this)
+{
+}
 
 CMDIFrameWndEx::~CMDIFrameWndEx()
 {
@@ -172,6 +177,11 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMDIFrameWndEx::OnPageChanged, this);
     // Moving between and to the document windows by keys and through the Window menu.
     m_keyboard.Install();
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_sideBySide.Show(!m_sideBySide.IsShown()); }, ID_WINDOW_SIDE_BY_SIDE);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_sideBySide.IsPossible()); },
+        ID_WINDOW_SIDE_BY_SIDE);
     const auto listed = [this](wxCommandEvent& event) { m_windowList.Activate(event.GetId()); };
     Bind(wxEVT_MENU, listed, AFX_IDM_FIRST_MDICHILD, AFX_IDM_LAST_MDICHILD);
     return true;
@@ -284,6 +294,16 @@ void CMDIFrameWndEx::OnIdle(wxIdleEvent& event)
     event.Skip();
     // Closing the last document leaves no page to change to.
     UpdateFrameTitle();
+    // The second edition's window opens half a second after the first.
+    if (m_sideBySideDue && m_sideBySide.IsPossible()) {
+        m_sideBySideDue = false;
+        m_sideBySide.Show(true);
+    }
+    // The mark follows the layout, also where the user dragged a tab, and also while the menu is
+    // closed, as a screen reader reads it.
+    wxMenuItem* sideBySide = GetMenuBar() != nullptr ? GetMenuBar()->FindItem(ID_WINDOW_SIDE_BY_SIDE) : nullptr;
+    if (sideBySide != nullptr && sideBySide->IsChecked() != m_sideBySide.IsShown())
+        sideBySide->Check(m_sideBySide.IsShown());
     m_windowList.Update();
     // Every tab group has a list button of its own; each gets its tooltip once.
     for (wxWindow* child : GetNotebook()->GetChildren()) {
@@ -374,6 +394,7 @@ void CMDIFrameWndEx::SaveWorkspace()
     }
     workspace.bars = m_bands.SavePerspective();
     workspace.statusBar = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
+    workspace.sideBySide = m_sideBySideDue || m_sideBySide.IsShown();
     workspace.Write(*config);
     config->Flush();
 }
@@ -408,6 +429,7 @@ void CMDIFrameWndEx::LoadWorkspace()
             panes.Item(i).BestSize(BandSize(*panes.Item(i).window));
     if (GetStatusBar() != nullptr)
         GetStatusBar()->Show(workspace.statusBar);
+    m_sideBySideDue = workspace.sideBySide;
     m_bands.Update();
     SendSizeEvent();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "docview/FrameKeyboard.h"
+#include "docview/SideBySide.h"
 #include "docview/WindowMenuList.h"
 #include "looks/MFCVisualManager.h"
 
@@ -77,4 +78,6 @@ private:
     MDITabInfo m_tabInfo;
     CWindowMenuList m_windowList;
     CFrameKeyboard m_keyboard;
+    CSideBySide m_sideBySide;
+    bool m_sideBySideDue = false;  // kept from the last run, for when both windows are open
 };

@@ -73,7 +73,8 @@ TEST(MenuResource, FileMenusCarryTheirCommandsInOrder)
                                 ID_FILE_PRINT_SETUP, ID_APP_EXIT}));
     EXPECT_EQ(CommandsOf(GetMenuResource(IDR_BROWSER_DOC)[1].items),
               (std::vector<int>{ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}));
-    EXPECT_EQ(CommandsOf(GetMenuResource(IDR_BROWSER_DOC)[3].items), (std::vector<int>{ID_WINDOW_NEW}));
+    EXPECT_EQ(CommandsOf(GetMenuResource(IDR_BROWSER_DOC)[3].items),
+              (std::vector<int>{ID_WINDOW_NEW, ID_WINDOW_SIDE_BY_SIDE}));
 }
 
 TEST(MenuResource, LookSubmenuOffersTenLooksAndNoneOfTheHiddenOnes)
@@ -101,7 +102,9 @@ TEST(MenuResource, NoMenuOffersRecentFilesOrHiddenLooks)
 
 TEST(MenuResource, AcceleratorTextsAfterTabMatchTheAcceleratorTable)
 {
-    const std::vector<AcceleratorEntry>& keys = GetAcceleratorResource(IDR_MAIN_FRAME);
+    std::vector<AcceleratorEntry> keys = GetAcceleratorResource(IDR_MAIN_FRAME);
+    const std::vector<AcceleratorEntry>& platform = GetAcceleratorResource(IDR_PLATFORM_KEYS);
+    keys.insert(keys.end(), platform.begin(), platform.end());
     std::vector<MenuNode> all = GetMenuResource(IDR_BROWSER_DOC);
     std::vector<const MenuNode*> stack;
     for (const MenuNode& n : all)
@@ -119,15 +122,16 @@ TEST(MenuResource, AcceleratorTextsAfterTabMatchTheAcceleratorTable)
         if (tab == std::wstring::npos)
             continue;
         ASSERT_EQ(text.compare(tab + 1, 5, L"Ctrl+"), 0) << node->command;
-        const wchar_t key = text.at(tab + 6);
+        const bool shift = text.compare(tab + 6, 6, L"Shift+") == 0;
+        const int modifiers = AcceleratorEntry::Ctrl | (shift ? AcceleratorEntry::Shift : 0);
+        const wchar_t key = text.at(tab + (shift ? 12 : 6));
         bool found = false;
         for (const AcceleratorEntry& e : keys)
-            found =
-                found || (e.modifiers == AcceleratorEntry::Ctrl && e.virtualKey == key && e.command == node->command);
+            found = found || (e.modifiers == modifiers && e.virtualKey == key && e.command == node->command);
         EXPECT_TRUE(found) << node->command;
         ++checked;
     }
-    EXPECT_EQ(checked, 8);  // New, Open, Save, Print, Undo, Cut, Copy, Paste
+    EXPECT_EQ(checked, 9);  // New, Open, Save, Print, Undo, Cut, Copy, Paste, Side by side
 }
 
 TEST(AcceleratorResource, FourteenDistinctKeysForTheEditingAndFileCommands)
