@@ -165,6 +165,8 @@
 #define IDS_MISSING_IN_KOREAN 0x7170
 #define IDS_MISSING_IN_ENGLISH 0x7171
 #define IDS_MISSING_GO_BACK 0x7172
+#define IDS_LEFT_TAB_GROUP 0x7180
+#define IDS_RIGHT_TAB_GROUP 0x7181
 
 // Platform strings the program shows itself.
 #define IDS_ACTIVE_FILES 17043

@@ -80,6 +80,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_MISSING_IN_KOREAN, L"이 페이지는 한국어판 사이트에 없습니다: %s"},
     {IDS_MISSING_IN_ENGLISH, L"이 페이지는 영어판 사이트에 없습니다: %s"},
     {IDS_MISSING_GO_BACK, L"이전 페이지로"},
+    {IDS_LEFT_TAB_GROUP, L"왼쪽 탭"},
+    {IDS_RIGHT_TAB_GROUP, L"오른쪽 탭"},
     {ID_WINDOW_SIDE_BY_SIDE, L"두 판의 창을 왼쪽과 오른쪽에 나란히 보여 주거나 한 탭 줄로 되돌립니다.\n나란히 보기"},
     {AFX_IDS_APP_TITLE, L"ORVANTE"},
     {AFX_IDS_IDLEMESSAGE, L"준비"},

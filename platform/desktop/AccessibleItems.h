@@ -13,8 +13,9 @@ enum class AccessibleRole { PageTabList, PageTab, ToolBar, PushButton, StatusBar
 struct AccessibleItem {
     AccessibleRole role = AccessibleRole::Label;
     wxString name;
-    wxRect rect;        ///< in the control's client coordinates
-    bool shown = true;  ///< drawn in the control, not scrolled or folded away
+    wxString description;  ///< what a reader says after the name and role, where there is more to say
+    wxRect rect;           ///< in the control's client coordinates
+    bool shown = true;     ///< drawn in the control, not scrolled or folded away
     bool enabled = true;
     bool selectable = false;
     bool selected = false;

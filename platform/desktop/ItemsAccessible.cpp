@@ -32,13 +32,14 @@ const RoleRow& RowOf(AccessibleRole role)
     return *std::find_if(std::begin(kRoles), std::end(kRoles), [role](const RoleRow& row) { return row.role == role; });
 }
 
-// An item as readers were last told of it; ATK hands out its name as UTF-8 that it does not free.
+// An item as readers were last told of it; ATK hands out its texts as UTF-8 that it does not free.
 struct Told {
     AccessibleItem item;
     std::string name;
+    std::string description;
 };
 
-Told Tell(const AccessibleItem& item) { return {item, item.name.utf8_string()}; }
+Told Tell(const AccessibleItem& item) { return {item, item.name.utf8_string(), item.description.utf8_string()}; }
 
 // Everything is answered from what was read at the last idle time: a reader's question can come
 // while the control is being taken down, when it can no longer be asked.
@@ -163,6 +164,8 @@ void Refresh(ItemsAccessible* self)
             atk_object_set_role(child, RowOf(now[i].role).atk);
         if (before.name != items.told[i].name)
             g_object_notify(G_OBJECT(child), "accessible-name");
+        if (before.description != items.told[i].description)
+            g_object_notify(G_OBJECT(child), "accessible-description");
         TellStates(child, before.item, now[i]);
         selectionChanged = selectionChanged || before.item.selected != now[i].selected;
     }
@@ -306,6 +309,12 @@ static const gchar* orvante_item_accessible_get_name(AtkObject* object)
     return told != nullptr ? told->name.c_str() : nullptr;
 }
 
+static const gchar* orvante_item_accessible_get_description(AtkObject* object)
+{
+    const Told* told = ToldOf(object);
+    return told != nullptr ? told->description.c_str() : nullptr;
+}
+
 static AtkObject* orvante_item_accessible_get_parent(AtkObject* object)
 {
     return ATK_OBJECT(reinterpret_cast<ItemAccessible*>(object)->container);
@@ -347,6 +356,7 @@ static void orvante_item_accessible_class_init(ItemAccessibleClass* klass)
 {
     AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
     atk->get_name = orvante_item_accessible_get_name;
+    atk->get_description = orvante_item_accessible_get_description;
     atk->get_parent = orvante_item_accessible_get_parent;
     atk->get_index_in_parent = orvante_item_accessible_get_index_in_parent;
     atk->ref_state_set = orvante_item_accessible_ref_state_set;

@@ -43,7 +43,19 @@ void ExpectNothingUnnamedOrHidden(const std::vector<std::string>& said)
     }
 }
 
-class ScreenReaderSession : public AppSession {};
+class ScreenReaderSession : public AppSession {
+protected:
+    // Starts the program in a Korean session on `bus` and waits until both start pages have loaded.
+    void StartInKoreanSession(const AccessibilityBus& bus)
+    {
+        std::vector<std::string> session = bus.Wrapper();
+        session.insert(session.begin() + 1, {"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE"});
+        session.push_back("LANG=ko_KR.UTF-8");
+        ASSERT_TRUE(Start({}, session));
+        ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/game/")), 0);
+        ASSERT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/game/")), 0);
+    }
+};
 
 // Each key that moves the keyboard moves what Orca presents to a named place: switching tabs
 // from a page names the page shown, F6 the tab on the strip and then the page, the arrow keys on
@@ -55,12 +67,7 @@ TEST_F(ScreenReaderSession, OrcaNamesWhereEachKeyTakesTheKeyboard)
     ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
     const ScreenReader orca(bus, "ko_KR.UTF-8");
     ASSERT_TRUE(orca.IsRunning()) << orca.Failure();
-    std::vector<std::string> session = bus.Wrapper();
-    session.insert(session.begin() + 1, {"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE"});
-    session.push_back("LANG=ko_KR.UTF-8");
-    ASSERT_TRUE(Start({}, session));
-    ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/game/")), 0);
-    ASSERT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/game/")), 0);
+    ASSERT_NO_FATAL_FAILURE(StartInKoreanSession(bus));
 
     // At the start the keyboard is in the page shown, the English one opened last.
     std::vector<std::string> said = orca.WaitToSay(Page("Orvante"), "the English page", 0);
@@ -98,6 +105,41 @@ TEST_F(ScreenReaderSession, OrcaNamesWhereEachKeyTakesTheKeyboard)
         Keys(step.keys);
         said = orca.WaitToSay(step.says, step.what, from);
         ASSERT_FALSE(said.empty());
+        ExpectNothingUnnamedOrHidden(said);
+    }
+}
+
+// With the two editions side by side, a tab that takes the keyboard says which side it is on.
+TEST_F(ScreenReaderSession, OrcaSaysWhichSideATabIsOnWhenTheEditionsAreSideBySide)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const AccessibilityBus bus;
+    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
+    const ScreenReader orca(bus, "ko_KR.UTF-8");
+    ASSERT_TRUE(orca.IsRunning()) << orca.Failure();
+    ASSERT_NO_FATAL_FAILURE(StartInKoreanSession(bus));
+    ASSERT_FALSE(orca.WaitToSay(Page("Orvante"), "the English page", 0).empty());
+
+    const auto side = [](const std::string& name) {
+        return [name](const std::string& said) { return said.rfind(name, 0) == 0; };
+    };
+    const struct {
+        std::vector<std::string> keys;
+        const char* tab;
+        std::function<bool(const std::string&)> says;
+        const char* what;
+    } steps[] = {
+        {{"ctrl+shift+b", "F6"}, "Orvante", side("오른쪽 탭"), "the right-hand side"},
+        {{"ctrl+Tab", "F6"}, "오르반테", side("왼쪽 탭"), "the left-hand side"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::size_t from = orca.Said().size();
+        Keys(step.keys);
+        const std::vector<std::string> said = orca.WaitToSay(step.says, step.what, from);
+        ASSERT_GE(said.size(), 2u);
+        EXPECT_TRUE(Tab(step.keys[0] == "ctrl+Tab" ? "오르반테" : "Orvante")(said[said.size() - 2]))
+            << said[said.size() - 2];
         ExpectNothingUnnamedOrHidden(said);
     }
 }
