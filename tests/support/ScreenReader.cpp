@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,16 +56,42 @@ ScreenReader::ScreenReader(const AccessibilityBus& bus, const std::string& langu
     command.insert(command.begin() + 1, {"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE"});
     command.insert(command.end(),
                    {"LANG=" + language, "script", "--quiet", "--flush", "--return", "--command", orca, m_log});
+    // The lock is this root's: an Orca started from another root, or by hand, is waited for too,
+    // and one that got in first between the look and the start makes ours end at once.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!WaitFor([] { return !AnotherOrcaRuns(); }, std::chrono::minutes(3))) {
+            m_failure = "another orca of this user kept running";
+            return;
+        }
+        m_failure = Launch(command);
+        if (m_failure.empty() || !AnotherOrcaRuns())
+            return;
+        End();
+    }
+}
+
+// As Orca itself looks: a process of this user named orca.
+bool ScreenReader::AnotherOrcaRuns()
+{
+    const std::string user = "\nUid:\t" + std::to_string(getuid()) + "\t";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error))
+        if (Contents(entry.path() / "comm") == "orca\n" &&
+            Contents(entry.path() / "status").find(user) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string ScreenReader::Launch(std::vector<std::string> command)
+{
     std::vector<char*> argv;
     for (std::string& part : command)
         argv.push_back(part.data());
     argv.push_back(nullptr);
     // script ends the session once its input ends: it gets a pipe that stays open while Orca runs.
     int input[2];
-    if (pipe2(input, O_CLOEXEC) != 0) {
-        m_failure = "no pipe for script's input";
-        return;
-    }
+    if (pipe2(input, O_CLOEXEC) != 0)
+        return "no pipe for script's input";
     m_input = input[1];
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -76,23 +103,26 @@ ScreenReader::ScreenReader(const AccessibilityBus& bus, const std::string& langu
     close(input[0]);
     if (!started) {
         m_pid = -1;
-        m_failure = "script could not be started to run orca";
-        return;
+        return "script could not be started to run orca";
     }
-    int status = 0;
     const auto listening = [&] {
         const std::string log = Contents(m_log);
         return log.find(kListening[0]) != std::string::npos || log.find(kListening[1]) != std::string::npos;
     };
-    WaitFor([&] { return listening() || waitpid(m_pid, &status, WNOHANG) != 0; }, std::chrono::seconds(30));
-    if (!listening())
-        m_failure = "orca did not start listening; it wrote:\n" + Contents(m_log).substr(0, 2000);
+    const auto ended = [&] {
+        if (waitpid(m_pid, nullptr, WNOHANG) != m_pid)
+            return false;
+        m_pid = -1;
+        return true;
+    };
+    WaitFor([&] { return listening() || ended(); }, std::chrono::seconds(30));
+    return listening() ? std::string() : "orca did not start listening; it wrote:\n" + Contents(m_log).substr(0, 2000);
 }
 
-ScreenReader::~ScreenReader()
+// Orca runs in a session of its own, under script, which leaves it running when it ends.
+void ScreenReader::End()
 {
     if (m_pid > 0) {
-        // Orca runs in a session of its own, under script, which leaves it running when it ends.
         const std::string children =
             Contents("/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/children");
         const int orca = std::atoi(children.c_str());
@@ -101,12 +131,18 @@ ScreenReader::~ScreenReader()
             if (!WaitFor([&] { return kill(orca, 0) != 0; }, std::chrono::seconds(10)))
                 kill(orca, SIGKILL);
         }
-        int status = 0;
         kill(m_pid, SIGTERM);
-        waitpid(m_pid, &status, 0);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
     }
     if (m_input >= 0)
         close(m_input);
+    m_input = -1;
+}
+
+ScreenReader::~ScreenReader()
+{
+    End();
     if (m_lock >= 0)
         close(m_lock);
 }

@@ -34,6 +34,11 @@ public:
                                        std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
 
 private:
+    static bool AnotherOrcaRuns();
+    /// Starts Orca by `command` and waits until it listens; what went wrong, or nothing.
+    std::string Launch(std::vector<std::string> command);
+    void End();
+
     ScratchFolder m_folder{"screen-reader"};
     std::string m_log;
     std::string m_failure;
