@@ -4,6 +4,7 @@
 #include "AccessibilityBus.h"
 #include "AppSession.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,16 +46,26 @@ void ExpectNothingUnnamedOrHidden(const std::vector<std::string>& said)
 
 class ScreenReaderSession : public AppSession {
 protected:
-    // Starts the program in a Korean session on `bus` and waits until both start pages have loaded.
-    void StartInKoreanSession(const AccessibilityBus& bus)
+    // Starts Orca, then the program in a Korean session on Orca's bus, and waits until both start
+    // pages have loaded and Orca has named the page shown, the English one opened last.
+    void ListenAndStart()
     {
-        std::vector<std::string> session = bus.Wrapper();
+        ASSERT_TRUE(m_bus.IsRunning()) << m_bus.Failure();
+        m_orca = std::make_unique<ScreenReader>(m_bus, "ko_KR.UTF-8");
+        ASSERT_TRUE(m_orca->IsRunning()) << m_orca->Failure();
+        std::vector<std::string> session = m_bus.Wrapper();
         session.insert(session.begin() + 1, {"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE"});
         session.push_back("LANG=ko_KR.UTF-8");
         ASSERT_TRUE(Start({}, session));
         ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/game/")), 0);
         ASSERT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/game/")), 0);
+        m_started = m_orca->WaitToSay(Page("Orvante"), "the English page", 0);
+        ASSERT_FALSE(m_started.empty());
     }
+
+    AccessibilityBus m_bus;
+    std::unique_ptr<ScreenReader> m_orca;
+    std::vector<std::string> m_started;  // what Orca said up to the page shown
 };
 
 // Each key that moves the keyboard moves what Orca presents to a named place: switching tabs
@@ -63,16 +74,10 @@ protected:
 TEST_F(ScreenReaderSession, OrcaNamesWhereEachKeyTakesTheKeyboard)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const AccessibilityBus bus;
-    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
-    const ScreenReader orca(bus, "ko_KR.UTF-8");
-    ASSERT_TRUE(orca.IsRunning()) << orca.Failure();
-    ASSERT_NO_FATAL_FAILURE(StartInKoreanSession(bus));
-
-    // At the start the keyboard is in the page shown, the English one opened last.
-    std::vector<std::string> said = orca.WaitToSay(Page("Orvante"), "the English page", 0);
-    ASSERT_FALSE(said.empty());
-    ExpectNothingUnnamedOrHidden(said);
+    // At the start the keyboard is in the page shown.
+    ASSERT_NO_FATAL_FAILURE(ListenAndStart());
+    ExpectNothingUnnamedOrHidden(m_started);
+    const ScreenReader& orca = *m_orca;
 
     const struct {
         std::vector<std::string> keys;
@@ -103,7 +108,7 @@ TEST_F(ScreenReaderSession, OrcaNamesWhereEachKeyTakesTheKeyboard)
         SCOPED_TRACE(step.keys.front());
         const std::size_t from = orca.Said().size();
         Keys(step.keys);
-        said = orca.WaitToSay(step.says, step.what, from);
+        const std::vector<std::string> said = orca.WaitToSay(step.says, step.what, from);
         ASSERT_FALSE(said.empty());
         ExpectNothingUnnamedOrHidden(said);
     }
@@ -113,12 +118,8 @@ TEST_F(ScreenReaderSession, OrcaNamesWhereEachKeyTakesTheKeyboard)
 TEST_F(ScreenReaderSession, OrcaSaysWhichSideATabIsOnWhenTheEditionsAreSideBySide)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const AccessibilityBus bus;
-    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
-    const ScreenReader orca(bus, "ko_KR.UTF-8");
-    ASSERT_TRUE(orca.IsRunning()) << orca.Failure();
-    ASSERT_NO_FATAL_FAILURE(StartInKoreanSession(bus));
-    ASSERT_FALSE(orca.WaitToSay(Page("Orvante"), "the English page", 0).empty());
+    ASSERT_NO_FATAL_FAILURE(ListenAndStart());
+    const ScreenReader& orca = *m_orca;
 
     const auto side = [](const std::string& name) {
         return [name](const std::string& said) { return said.rfind(name, 0) == 0; };
@@ -138,8 +139,7 @@ TEST_F(ScreenReaderSession, OrcaSaysWhichSideATabIsOnWhenTheEditionsAreSideBySid
         Keys(step.keys);
         const std::vector<std::string> said = orca.WaitToSay(step.says, step.what, from);
         ASSERT_GE(said.size(), 2u);
-        EXPECT_TRUE(Tab(step.keys[0] == "ctrl+Tab" ? "오르반테" : "Orvante")(said[said.size() - 2]))
-            << said[said.size() - 2];
+        EXPECT_TRUE(Tab(step.tab)(said[said.size() - 2])) << said[said.size() - 2];
         ExpectNothingUnnamedOrHidden(said);
     }
 }
