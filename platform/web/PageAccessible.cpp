@@ -59,12 +59,22 @@ void CPageAccessible::AnswerForViews()
     }
 }
 
+// The first view's object is made before its class answers as above, and a reader may hold the
+// states it had then: they are told again each time the view takes the keyboard, just before the
+// toolkit tells of the focus.
 CPageAccessible::CPageAccessible(WebKitWebView* view)
     : m_view(view),
       m_title(view, "notify::title", G_CALLBACK(+[](WebKitWebView*, GParamSpec*, gpointer self) {
                   static_cast<CPageAccessible*>(self)->TellName();
               }),
-              this)
+              this),
+      m_focusIn(view, "focus-in-event", G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer) -> gboolean {
+                    AtkObject* accessible = gtk_widget_get_accessible(widget);
+                    for (const AtkStateType state : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_FOCUSABLE})
+                        atk_object_notify_state_change(accessible, state, TRUE);
+                    return FALSE;
+                }),
+                nullptr)
 {
 }
 

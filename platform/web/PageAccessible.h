@@ -28,4 +28,5 @@ private:
     WebKitWebView* m_view;
     std::string m_tabName;
     CSignalConnection m_title;
+    CSignalConnection m_focusIn;
 };
