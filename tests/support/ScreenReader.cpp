@@ -4,7 +4,6 @@
 #include "Wait.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,21 +118,16 @@ std::string ScreenReader::Launch(std::vector<std::string> command)
     return listening() ? std::string() : "orca did not start listening; it wrote:\n" + Contents(m_log).substr(0, 2000);
 }
 
-// Orca runs in a session of its own, under script, which leaves it running when it ends.
+// script, the one process here that is this object's own child, ends the terminal's session as it
+// ends, and Orca with it; Orca is waited for by name, never signalled by a number that may have
+// gone to another process since.
 void ScreenReader::End()
 {
     if (m_pid > 0) {
-        const std::string children =
-            Contents("/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/children");
-        const int orca = std::atoi(children.c_str());
-        if (orca > 0) {
-            kill(orca, SIGTERM);
-            if (!WaitFor([&] { return kill(orca, 0) != 0; }, std::chrono::seconds(10)))
-                kill(orca, SIGKILL);
-        }
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
         m_pid = -1;
+        WaitFor([] { return !AnotherOrcaRuns(); }, std::chrono::seconds(20));
     }
     if (m_input >= 0)
         close(m_input);
