@@ -177,11 +177,10 @@ bool CMDIFrameWndEx::LoadFrame(int id, wxDocManager* manager)
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMDIFrameWndEx::OnPageChanged, this);
     // Moving between and to the document windows by keys and through the Window menu.
     m_keyboard.Install();
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { m_sideBySide.Show(!m_sideBySide.IsShown()); }, ID_WINDOW_SIDE_BY_SIDE);
-    Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_sideBySide.IsPossible()); },
-        ID_WINDOW_SIDE_BY_SIDE);
+    const auto toggleSides = [this](wxCommandEvent&) { m_sideBySide.Show(!m_sideBySide.IsShown()); };
+    Bind(wxEVT_MENU, toggleSides, ID_WINDOW_SIDE_BY_SIDE);
+    const auto sidesPossible = [this](wxUpdateUIEvent& event) { event.Enable(m_sideBySide.IsPossible()); };
+    Bind(wxEVT_UPDATE_UI, sidesPossible, ID_WINDOW_SIDE_BY_SIDE);
     const auto listed = [this](wxCommandEvent& event) { m_windowList.Activate(event.GetId()); };
     Bind(wxEVT_MENU, listed, AFX_IDM_FIRST_MDICHILD, AFX_IDM_LAST_MDICHILD);
     return true;
