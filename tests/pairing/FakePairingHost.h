@@ -3,6 +3,7 @@
 #include "pairing/EditionPairing.h"
 #include "pairing/IPairedView.h"
 #include "pairing/IPairingHost.h"
+#include "pairing/ScrollPairing.h"
 
 #include <chrono>
 #include <functional>
@@ -24,7 +25,13 @@ public:
             onNavigate(url);
     }
 
+    PageScroll& GetPageScroll() override { return pageScroll; }
+    void ScrollPageTo(double top) override { scrolls.push_back(top); }
+
     std::vector<std::wstring> navigations;
+    PageScroll pageScroll;
+    /// Where the view was scrolled to, oldest first.
+    std::vector<double> scrolls;
     /// The address of the view's last completion, as its test reports it.
     std::wstring location;
     /// Runs inside Navigate2, as a browser that reports completion synchronously would.
