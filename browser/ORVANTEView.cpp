@@ -86,6 +86,29 @@ void CORVANTEView::OnDocumentComplete(const wxString&)
         m_pairing->OnDocumentComplete(*this);
 }
 
+void CORVANTEView::OnPageScrolled(double top, bool byUser)
+{
+    if (m_pairing == nullptr)
+        return;
+    CScrollPairing& scrolling = TheScrollPairing();
+    if (!byUser) {
+        scrolling.OnScrolled(*this, top);
+        return;
+    }
+    const ScrollOutcome outcome = scrolling.OnUserScrolled(*this, top);
+    wxLogTrace(kTraceMask, "scrolled %.0f: %s", top, outcome == ScrollOutcome::Followed ? "followed" : "alone");
+}
+
+// A page that told no outline, or one that cannot be read, is paired by nothing.
+void CORVANTEView::OnPageOutline(const std::string& text)
+{
+    m_pageScroll.outline = CPageOutline::Parse(text).value_or(CPageOutline());
+    if (text.empty())
+        m_pageScroll.followed = false;
+    else if (m_pairing != nullptr)
+        TheScrollPairing().OnOutlineChanged(*this);
+}
+
 SiteEdition CORVANTEView::GetEdition() const
 {
     return m_bKoreanEdition != 0 ? SiteEdition::Korean : SiteEdition::English;

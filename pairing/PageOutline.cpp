@@ -142,6 +142,11 @@ double CorrespondingTop(const CPageOutline& from, double top, const CPageOutline
         const int theirs = to.CounterpartOf(landmarks[static_cast<std::size_t>(mine)]);
         return theirs >= 0 ? &to.Landmarks()[static_cast<std::size_t>(theirs)] : nullptr;
     };
+    // Either end of one page is that end of the other, whatever text stands there.
+    if (top <= 0)
+        return 0;
+    if (from.MaxTop() > 0 && top >= from.MaxTop())
+        return clamped(to.MaxTop());
     const int around = from.InnermostAt(top);
     // Where the top of the view falls between the landmarks inside the one around it, the next
     // one below stands as far from the top of the view.

@@ -61,5 +61,6 @@ private:
 /// its view's top at `top`: the landmark at the top of that view, or the innermost around it
 /// that `to` has, stands in the same part of the view, as far into it as in `from`; where the
 /// top of the view falls between landmarks, the next one below stands as far from the view's
-/// top; where `to` has no counterpart, the same fraction of the scrollable height.
+/// top; where `to` has no counterpart, the same fraction of the scrollable height. The top and
+/// the bottom of one page are those of the other.
 double CorrespondingTop(const CPageOutline& from, double top, const CPageOutline& to);

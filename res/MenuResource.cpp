@@ -51,7 +51,8 @@ std::vector<MenuNode> BrowserDocMenu()
                                   Item(ID_EDIT_PASTE, L"붙여넣기(&P)\tCtrl+V")}),
             ViewMenu(),
             Submenu(L"창(&W)", {Item(ID_WINDOW_NEW, L"새 창(&N)"),
-                                CheckItem(ID_WINDOW_SIDE_BY_SIDE, L"나란히 보기(&B)\tCtrl+Shift+B")}),
+                                CheckItem(ID_WINDOW_SIDE_BY_SIDE, L"나란히 보기(&B)\tCtrl+Shift+B"),
+                                CheckItem(ID_WINDOW_SCROLL_TOGETHER, L"동시 스크롤(&Y)")}),
             HelpMenu()};
 }
 

@@ -74,6 +74,8 @@
 #define ID_NAVIGATE_REFRESH 0x8102
 // The two editions' windows side by side, each in a tab group of its own.
 #define ID_WINDOW_SIDE_BY_SIDE 0x8110
+// The two editions' pages scrolled together.
+#define ID_WINDOW_SCROLL_TOGETHER 0x8111
 #define ID_VIEW_TOOLBAR 0xE800
 #define ID_VIEW_STATUS_BAR 0xE801
 

@@ -83,6 +83,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_LEFT_TAB_GROUP, L"왼쪽 탭"},
     {IDS_RIGHT_TAB_GROUP, L"오른쪽 탭"},
     {ID_WINDOW_SIDE_BY_SIDE, L"두 판의 창을 왼쪽과 오른쪽에 나란히 보여 주거나 한 탭 줄로 되돌립니다.\n나란히 보기"},
+    {ID_WINDOW_SCROLL_TOGETHER,
+     L"한 판의 페이지를 스크롤하면 다른 판의 페이지도 같은 곳으로 스크롤합니다.\n동시 스크롤"},
     {AFX_IDS_APP_TITLE, L"ORVANTE"},
     {AFX_IDS_IDLEMESSAGE, L"준비"},
     {ID_FILE_NEW, L"새 문서를 만듭니다.\n새로 만들기"},

@@ -14,6 +14,7 @@
 #include "docview/DocManager.h"
 #include "docview/MultiDocTemplate.h"
 #include "pairing/EditionPairing.h"
+#include "pairing/ScrollPairing.h"
 #include "pairing/SiteEdition.h"
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
@@ -46,12 +47,15 @@ wxBEGIN_EVENT_TABLE(CORVANTEApp, wxApp)
     EVT_MENU(ID_FILE_PRINT_SETUP, CORVANTEApp::OnFilePrintSetup)
     EVT_MENU(ID_APP_EXIT, CORVANTEApp::OnAppExit)
     EVT_MENU_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, CORVANTEApp::OnRecentFile)
+    EVT_MENU(ID_WINDOW_SCROLL_TOGETHER, CORVANTEApp::OnScrollTogether)
+    EVT_UPDATE_UI(ID_WINDOW_SCROLL_TOGETHER, CORVANTEApp::OnUpdateScrollTogether)
 wxEND_EVENT_TABLE()
 
 CORVANTEApp::CORVANTEApp()
     : m_dwRestartManagerSupportFlags(kRestartManagerAll),
       m_pairingHost(std::make_unique<CDocumentPairingHost>()),
-      m_pairing(std::make_unique<CEditionPairing>(*m_pairingHost))
+      m_pairing(std::make_unique<CEditionPairing>(*m_pairingHost)),
+      m_scrolling(std::make_unique<CScrollPairing>(*m_pairingHost))
 {
     SetAppName("ORVANTE");
     SetVendorName(kRegistryKey);
@@ -61,6 +65,8 @@ CORVANTEApp::CORVANTEApp()
 CORVANTEApp::~CORVANTEApp() = default;
 
 CEditionPairing& CORVANTEApp::GetEditionPairing() { return *m_pairing; }
+
+CScrollPairing& CORVANTEApp::GetScrollPairing() { return *m_scrolling; }
 
 bool CORVANTEApp::InitInstance()
 {
@@ -110,6 +116,7 @@ void CORVANTEApp::LoadProfile()
 {
     m_docManager->LoadRecentFileList(*m_profile);
     m_nPreviewPages = m_profile->GetPreviewPages();
+    m_scrolling->SetEnabled(m_profile->GetScrollTogether());
 }
 
 bool CORVANTEApp::ProcessShellCommand(const CCommandLineInfo& info)
@@ -153,6 +160,7 @@ int CORVANTEApp::ExitInstance(int code)
     if (m_profile && m_docManager && !registration) {
         m_docManager->SaveRecentFileList(*m_profile);
         m_profile->SetPreviewPages(m_nPreviewPages);
+        m_profile->SetScrollTogether(m_scrolling->IsEnabled());
         m_profile->Save();
     }
     wxConfigBase::Set(nullptr);
@@ -201,3 +209,7 @@ void CORVANTEApp::OnRecentFile(wxCommandEvent& event)
     if (index < history->GetCount())
         m_docManager->CreateDocument(history->GetHistoryFile(index), wxDOC_SILENT);
 }
+
+void CORVANTEApp::OnScrollTogether(wxCommandEvent&) { m_scrolling->SetEnabled(!m_scrolling->IsEnabled()); }
+
+void CORVANTEApp::OnUpdateScrollTogether(wxUpdateUIEvent& event) { event.Check(m_scrolling->IsEnabled()); }

@@ -14,6 +14,7 @@
 class CDocManager;
 class CDocumentPairingHost;
 class CEditionPairing;
+class CScrollPairing;
 class CProfile;
 class CTerminationSignals;
 
@@ -39,6 +40,7 @@ public:
     int GetStartupExitCode() const { return m_startupExitCode; }
 
     CEditionPairing& GetEditionPairing() override;
+    CScrollPairing& GetScrollPairing() override;
     std::uint32_t& GetLookCommand() override { return m_nLookCommand; }
     CDocManager& GetDocManager() { return *m_docManager; }
 
@@ -60,12 +62,15 @@ private:
     /// Closes the main frame as the Exit command does; false when there is none.
     bool CloseMainFrame();
     void OnRecentFile(wxCommandEvent& event);
+    void OnScrollTogether(wxCommandEvent& event);
+    void OnUpdateScrollTogether(wxUpdateUIEvent& event);
 
     std::unique_ptr<CTerminationSignals> m_signals;
     std::unique_ptr<CProfile> m_profile;
     std::unique_ptr<CDocManager> m_docManager;
     std::unique_ptr<CDocumentPairingHost> m_pairingHost;
     std::unique_ptr<CEditionPairing> m_pairing;
+    std::unique_ptr<CScrollPairing> m_scrolling;
     CCommandLineInfo m_commandLine;
     long m_nPreviewPages = 0;
     int m_startupExitCode = 1;

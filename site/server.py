@@ -93,6 +93,7 @@ def pages(ko, en):
                       f'<a id="login" href="{k}login/">로그인</a>'
                       f'<a id="whoami" href="{k}whoami/">내 정보</a>'
                       f'<a id="hungry" href="{k}hungry/">먹보</a>'
+                      f'<a id="article" href="{k}article/">업데이트 안내</a>'
                       '<p id="text">오르반테에 오신 것을 환영합니다.</p>'),
         "/en/game/": ("en", "Orvante Game", common_links(e, "en") +
                       f'<a id="only" href="{e}us-only/">US only</a>'
@@ -100,7 +101,10 @@ def pages(ko, en):
                       f'<a id="unsaved" href="{e}unsaved/">Write</a>'
                       f'<a id="language" href="{e}language/">Language</a>'
                       f'<a id="gone" href="{e}gone/">Gone</a>'
+                      f'<a id="article" href="{e}article/">Update notes</a>'
                       '<p id="text">Welcome to Orvante.</p>'),
+        "/ko/article/": ("ko", "업데이트 안내", article("ko")),
+        "/en/article/": ("en", "Update notes", article("en")),
         "/ko/news/": ("ko", "오르반테 소식", f'<a id="back" href="{k}game/">게임</a><p>새 소식</p>'),
         "/en/news/": ("en", "Orvante News", f'<a id="back" href="{e}game/">Game</a><p>Latest news</p>'),
         "/ko/only-kr/": ("ko", "한국 전용", "<p>한국어판에만 있는 쪽입니다.</p>"),
@@ -142,6 +146,48 @@ def pages(ko, en):
         "/en/popups/": ("en", "New windows", popups()),
         **{f"/ko/hostile/{name}/": ("ko", title, body) for name, (title, body) in HOSTILE.items()},
     }
+
+
+# A long article from one template in both editions, whose parts run longer or shorter in each:
+# the same fraction of the page lies in another part in the other edition. Once its scrolling
+# has rested for a quarter second, the page reports to the request log which part stands at the
+# top of its view, the view's top, and the wall-clock times of its first and last scroll since
+# the last report: /beacon?part=<path>&at=<part>&top=<px>&first=<ms>&last=<ms>&scrolls=<n>.
+# With ?self=ko (or en) the page of that edition scrolls itself to the fourth part, by a script, a
+# second after it has loaded; its first link leads there.
+ARTICLE_PARTS = {"ko": [3, 7, 2, 5, 4], "en": [6, 2, 5, 2, 6]}
+ARTICLE_SENTENCE = {"ko": "이번 업데이트에서 달라진 점을 한 부분씩 자세히 알려 드립니다. ",
+                    "en": "This part of the notes tells, in some detail, what the update changes. "}
+ARTICLE_REPORT = """<script>
+let first = 0, last = 0, scrolls = 0, rest = 0;
+function partAtTop() {
+  const parts = [...document.querySelectorAll('section')];
+  const at = parts.findIndex(p => p.getBoundingClientRect().bottom > 1);
+  return at < 0 ? parts.length : at + 1;
+}
+addEventListener('scroll', () => {
+  const now = performance.timeOrigin + performance.now();
+  if (!scrolls++) first = now;
+  last = now;
+  clearTimeout(rest);
+  rest = setTimeout(() => {
+    fetch('/beacon?part=' + encodeURIComponent(location.pathname) + '&at=' + partAtTop() + '&top=' + Math.round(scrollY) +
+          '&first=' + first.toFixed(2) + '&last=' + last.toFixed(2) + '&scrolls=' + scrolls, {keepalive: true});
+    scrolls = 0;
+  }, 250);
+}, {passive: true});
+if (new URLSearchParams(location.search).get('self') === document.documentElement.lang)
+  addEventListener('load', () => setTimeout(() => scrollTo(0, document.querySelectorAll('section')[3].offsetTop), 1000));
+</script>"""
+
+
+def article(lang):
+    parts = ""
+    for number, paragraphs in enumerate(ARTICLE_PARTS[lang], 1):
+        title = f"{number}부" if lang == "ko" else f"Part {number}"
+        text = "".join(f"<p>{ARTICLE_SENTENCE[lang] * 8}</p>" for _ in range(paragraphs))
+        parts += f"<section><h2>{title}</h2>{text}</section>"
+    return f'<a id="self" href="?self=ko">self</a><article>{parts}</article>' + ARTICLE_REPORT
 
 
 # A single-page section, served at every address under /ko/spa/ and /en/spa/: its menu changes

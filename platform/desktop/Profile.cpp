@@ -22,6 +22,7 @@ namespace {
 
 constexpr char kRecentFileKey[] = "/Recent File List/File";
 constexpr char kPreviewPages[] = "/Settings/PreviewPages";
+constexpr char kScrollTogether[] = "/Settings/ScrollTogether";
 
 wxString TooLarge(unsigned long long size)
 {
@@ -226,6 +227,14 @@ std::vector<wxString> CProfile::MergeRecentFiles(const std::vector<wxString>& re
 }
 
 long CProfile::GetPreviewPages() const { return m_settings->ReadLong(kPreviewPages, 0); }
+
+bool CProfile::GetScrollTogether() const { return m_settings->ReadBool(kScrollTogether, true); }
+
+void CProfile::SetScrollTogether(bool together)
+{
+    if (together != GetScrollTogether())
+        m_settings->Write(kScrollTogether, together);
+}
 
 void CProfile::SetPreviewPages(long pages)
 {

@@ -40,6 +40,11 @@ public:
     /// Kept for Save; 0 leaves the profile's entry as it is.
     void SetPreviewPages(long pages);
 
+    /// Whether the editions' pages scroll together; true, the default, when unset or unreadable.
+    bool GetScrollTogether() const;
+    /// Kept for Save.
+    void SetScrollTogether(bool together);
+
     /// Writes the settings back where they differ from the file, through a symbolic link and
     /// keeping the file's mode and owner; false, after saying why on standard error, when the
     /// file could not be written. A profile left alone is not written.

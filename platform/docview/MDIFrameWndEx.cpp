@@ -118,7 +118,7 @@ void RepaintAll(wxWindow& window)
 }  // namespace
 
 CMDIFrameWndEx::CMDIFrameWndEx()
-    : m_windowList(*this, ID_WINDOW_SIDE_BY_SIDE),
+    : m_windowList(*this, ID_WINDOW_SCROLL_TOGETHER),
       m_keyboard(*this, m_bands),
       m_sideBySide(*this)
 {

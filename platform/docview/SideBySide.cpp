@@ -1,8 +1,11 @@
 #include "docview/SideBySide.h"
 
+#include "desktop/Trace.h"
+
 #include <wx/aui/auibook.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -55,6 +58,7 @@ void CSideBySide::Show(bool sideBySide)
         notebook.SetSelection(static_cast<std::size_t>(notebook.GetPageIndex(active)));
         active->SetFocus();
     }
+    wxLogTrace(kTraceMask, IsShown() ? "side by side" : "in one tab strip");
 }
 
 // The notebook adds a page to the group of its selected page: every window outside the first's

@@ -381,6 +381,12 @@ bool CHtmlView::OnKeyBeforePage(int key, bool ctrl, bool shift, bool alt)
     return frame->ProcessWindowEvent(hook);
 }
 
+void CHtmlView::ScrollPageTo(double top)
+{
+    if (CNativeView* native = Native())
+        native->ScrollPageTo(top);
+}
+
 void CHtmlView::OnFilePrint(wxCommandEvent&)
 {
     if (m_pBrowserApp != nullptr)

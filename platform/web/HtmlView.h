@@ -49,6 +49,9 @@ public:
     /// The browser's AddressBar property: wx's web view has no address bar, so it stands for nothing here.
     void PutAddressBar(bool) {}
 
+    /// Scrolls the page at once so that the top of its view stands at `top`, in the page's pixels.
+    void ScrollPageTo(double top);
+
     /// Waits for the page to load, then prints it without a dialog, on `printer` or the
     /// default printer when empty; false when either failed.
     bool PrintSilently(const wxString& printer);
@@ -65,6 +68,11 @@ protected:
     /// The HTTP status of the response whose commit is being reported; 0 for a navigation within
     /// the page and for a page that came from no server.
     int GetCommittedStatus() const { return m_committedStatus; }
+
+    // Where the page's view stands and how the page is built, as its script tells; nothing is
+    // done with them here.
+    void OnPageScrolled(double, bool) override {}
+    void OnPageOutline(const std::string&) override {}
 
     wxWebView* m_pBrowserApp = nullptr;
 

@@ -35,6 +35,32 @@ int WxKeyCode(guint keyval)
     }
 }
 
+// The keys a page scrolls by, where it has no use for them itself.
+bool IsScrollingKey(guint keyval)
+{
+    switch (keyval) {
+    case GDK_KEY_Up:
+    case GDK_KEY_Down:
+    case GDK_KEY_Left:
+    case GDK_KEY_Right:
+    case GDK_KEY_Page_Up:
+    case GDK_KEY_Page_Down:
+    case GDK_KEY_Home:
+    case GDK_KEY_End:
+    case GDK_KEY_space:
+    case GDK_KEY_KP_Up:
+    case GDK_KEY_KP_Down:
+    case GDK_KEY_KP_Left:
+    case GDK_KEY_KP_Right:
+    case GDK_KEY_KP_Page_Up:
+    case GDK_KEY_KP_Page_Down:
+    case GDK_KEY_KP_Home:
+    case GDK_KEY_KP_End:
+    case GDK_KEY_KP_Space: return true;
+    default: return false;
+    }
+}
+
 std::string UriOf(WebKitURIRequest* request)
 {
     const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
@@ -78,6 +104,7 @@ struct CNativeView::Handlers {
             self.m_policy.OnCommitted();
             self.m_errorPages.OnCommitted();
             self.m_history.OnCommitted();
+            self.m_scroll.OnCommitted();
             self.ClosePageDialog();
             break;
         case WEBKIT_LOAD_FINISHED: self.m_errorPages.OnFinished(); break;
@@ -186,7 +213,23 @@ struct CNativeView::Handlers {
     // browsers, so that leaving something never allows something else.
     static gboolean OnButtonPress(GtkWidget*, GdkEvent*, gpointer data)
     {
-        Of(data).m_policy.OnInput();
+        CNativeView& self = Of(data);
+        self.m_policy.OnInput();
+        self.m_scroll.OnInput(CUserScrolling::Input::Press);
+        return FALSE;
+    }
+
+    // A button held on the page may drag its scroll bar or its text; a wheel turned over it
+    // scrolls it.
+    static gboolean OnButtonRelease(GtkWidget*, GdkEvent*, gpointer data)
+    {
+        Of(data).m_scroll.OnInput(CUserScrolling::Input::Release);
+        return FALSE;
+    }
+
+    static gboolean OnScrollEvent(GtkWidget*, GdkEvent*, gpointer data)
+    {
+        Of(data).m_scroll.OnInput(CUserScrolling::Input::Wheel);
         return FALSE;
     }
 
@@ -198,10 +241,14 @@ struct CNativeView::Handlers {
         if (event->keyval != GDK_KEY_Escape && !event->is_modifier)
             native.m_policy.OnKey(event->hardware_keycode, true);
         const int key = WxKeyCode(event->keyval);
-        return key != 0 && native.m_listener != nullptr &&
-               native.m_listener->OnKeyBeforePage(key, (event->state & GDK_CONTROL_MASK) != 0,
-                                                  (event->state & GDK_SHIFT_MASK) != 0,
-                                                  (event->state & GDK_MOD1_MASK) != 0);
+        if (key != 0 && native.m_listener != nullptr &&
+            native.m_listener->OnKeyBeforePage(key, (event->state & GDK_CONTROL_MASK) != 0,
+                                               (event->state & GDK_SHIFT_MASK) != 0,
+                                               (event->state & GDK_MOD1_MASK) != 0))
+            return TRUE;
+        if (IsScrollingKey(event->keyval))
+            native.m_scroll.OnInput(CUserScrolling::Input::Key);
+        return FALSE;
     }
 
     static gboolean OnKeyRelease(GtkWidget*, GdkEventKey* event, gpointer data)
@@ -318,7 +365,17 @@ CNativeView::CNativeView(WebKitWebView* view, IListener* listener)
                     if (m_listener != nullptr)
                         m_listener->OnSameDocumentNavigation(url);
                 }),
-      m_accessible(view)
+      m_accessible(view),
+      m_scroll(
+          view,
+          [this](double top, bool byUser) {
+              if (m_listener != nullptr)
+                  m_listener->OnPageScrolled(top, byUser);
+          },
+          [this](const std::string& text) {
+              if (m_listener != nullptr)
+                  m_listener->OnPageOutline(text);
+          })
 {
     // Nor the whole screen: a page filling it could draw anything, the program's window included.
     webkit_settings_set_enable_fullscreen(webkit_web_view_get_settings(view), FALSE);
@@ -334,6 +391,8 @@ CNativeView::CNativeView(WebKitWebView* view, IListener* listener)
     Connect(view, "script-dialog", G_CALLBACK(Handlers::OnScriptDialog));
     Connect(view, "print", G_CALLBACK(Handlers::OnPrint));
     Connect(view, "button-press-event", G_CALLBACK(Handlers::OnButtonPress));
+    Connect(view, "button-release-event", G_CALLBACK(Handlers::OnButtonRelease));
+    Connect(view, "scroll-event", G_CALLBACK(Handlers::OnScrollEvent));
     Connect(view, "key-press-event", G_CALLBACK(Handlers::OnKeyPress));
     Connect(view, "key-release-event", G_CALLBACK(Handlers::OnKeyRelease));
     Connect(view, "focus-out-event", G_CALLBACK(Handlers::OnFocusOut));

@@ -4,6 +4,7 @@
 #include "web/HistoryWatch.h"
 #include "web/PageAccessible.h"
 #include "web/PagePolicy.h"
+#include "web/PageScroll.h"
 #include "web/SignalConnection.h"
 
 #include <wx/string.h>
@@ -24,7 +25,7 @@ enum class WebProcessEnd {
 
 /// What the program keeps on one WebKit view for as long as the view lives: pages can still
 /// ask while their window is being taken down. It holds the view's page policy, error pages
-/// and history watch, and the one handler of each of the view's signals, which hands the
+/// history watch and scrolling, and the one handler of each of the view's signals, which hands the
 /// signal on to them in a stated order; what a tab shows of it goes to its listener.
 class CNativeView {
 public:
@@ -43,6 +44,12 @@ public:
         /// A key pressed in the page, before the page has it: `key` as wx codes it (WXK_TAB,
         /// 'A'...), or 0 for one the program has no use for. True when the tab took it.
         virtual bool OnKeyBeforePage(int key, bool ctrl, bool shift, bool alt) = 0;
+        /// The top of the page's view stands at `top` (the page's pixels), scrolled by the user
+        /// or not.
+        virtual void OnPageScrolled(double top, bool byUser) = 0;
+        /// The page's outline, in its script's text (CPageOutline reads it); empty for a page
+        /// that has told none yet.
+        virtual void OnPageOutline(const std::string& text) = 0;
 
     protected:
         ~IListener() = default;
@@ -60,6 +67,9 @@ public:
     bool IsShowingErrorPage() const { return m_errorPages.IsShowing(); }
     /// The name a screen reader gives the page while it has no title of its own.
     void SetTabName(const wxString& name) { m_accessible.SetTabName(name); }
+
+    /// Scrolls the page at once so that the top of its view stands at `top`.
+    void ScrollPageTo(double top) { m_scroll.ScrollTo(top); }
 
     /// Shows the page's question `dialog` in the program's own dialog, which closes unanswered
     /// once the page is gone.
@@ -83,6 +93,7 @@ private:
     CErrorPages m_errorPages;
     CHistoryWatch m_history;
     CPageAccessible m_accessible;
+    CPageScroll m_scroll;
     GtkWidget* m_pageDialog = nullptr;  // the page's question on screen, if any
     std::optional<CSignalConnection> m_pageDialogClosed;
     bool m_wholeRedrawAsked = false;  // after a partial redraw, until the next redraw

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "browser/DocumentPairingHost.h"
 #include "browser/IPairingApp.h"
+#include "pairing/ScrollPairing.h"
 
 #include <wx/app.h>
 
@@ -11,7 +13,10 @@ public:
 
     void SetPairing(CEditionPairing* pairing) { m_pairing = pairing; }
     CEditionPairing& GetEditionPairing() override { return *m_pairing; }
+    CScrollPairing& GetScrollPairing() override { return m_scrolling; }
 
 private:
     CEditionPairing* m_pairing = nullptr;
+    CDocumentPairingHost m_host;
+    CScrollPairing m_scrolling{m_host};
 };
