@@ -16,11 +16,16 @@ ScrollOutcome CScrollPairing::OnUserScrolled(IPairedView& view, double top)
 
 void CScrollPairing::OnScrolled(IPairedView& view, double top) { view.GetPageScroll().top = top; }
 
+// Whichever page was placed by following is placed again, as the text moved in either.
 void CScrollPairing::OnOutlineChanged(IPairedView& view)
 {
     IPairedView* partner = PartnerOf(view);
-    if (m_enabled && partner != nullptr && view.GetPageScroll().followed)
+    if (!m_enabled || partner == nullptr)
+        return;
+    if (view.GetPageScroll().followed)
         Follow(*partner, view);
+    else if (partner->GetPageScroll().followed)
+        Follow(view, *partner);
 }
 
 IPairedView* CScrollPairing::PartnerOf(const IPairedView& view) const

@@ -34,8 +34,8 @@ public:
     ScrollOutcome OnUserScrolled(IPairedView& view, double top);
     /// The page of `view` stands at `top`, by its own scrolling or the program's.
     void OnScrolled(IPairedView& view, double top);
-    /// The page of `view` told its outline anew, as its layout changed or it was shown: placed
-    /// by following, it is placed again from where the other page stands.
+    /// The page of `view` told its outline anew, as its layout changed or it was shown: the page
+    /// of the pair that was placed by following is placed again from where the other stands.
     void OnOutlineChanged(IPairedView& view);
 
 private:

@@ -145,6 +145,8 @@ def pages(ko, en):
                                  "setTimeout(() => fetch('/beacon?unasked=tried', {keepalive: true}), 0); }, 200))</script><p>저절로</p>"),
         "/en/popups/": ("en", "New windows", popups()),
         **{f"/ko/hostile/{name}/": ("ko", title, body) for name, (title, body) in HOSTILE.items()},
+        **{f"/{lang}/scroll/{name}/": (lang, name, body(lang)) for name, body in SCROLL_HOSTILE.items()
+           for lang in ("ko", "en")},
     }
 
 
@@ -188,6 +190,44 @@ def article(lang):
         text = "".join(f"<p>{ARTICLE_SENTENCE[lang] * 8}</p>" for _ in range(paragraphs))
         parts += f"<section><h2>{title}</h2>{text}</section>"
     return f'<a id="self" href="?self=ko">self</a><article>{parts}</article>' + ARTICLE_REPORT
+
+
+# Pages that scroll against the program, in both editions at /ko/scroll/<name>/ and
+# /en/scroll/<name>/; each sets its title once it has done what it does.
+def scroll_parts(lang, count=6):
+    return "".join(f"<section><h2>{n}</h2>{('<p>' + ARTICLE_SENTENCE[lang] * 8 + '</p>') * 3}</section>"
+                   for n in range(1, count + 1))
+
+
+SCROLL_HOSTILE = {
+    # Scrolls itself, a few pixels every frame, for ever; its title counts the first 120 frames.
+    "loop": lambda lang: scroll_parts(lang) + """<script>let frames = 0;
+(function step() { scrollTo(0, (scrollY + 7) % 1500); if (++frames == 120) document.title = 'looped';
+  requestAnimationFrame(step); })();</script>""",
+    # A million pixels, in ten parts of a hundred thousand.
+    "tall": lambda lang: "".join(f'<section style="height:100000px"><h2>{n}</h2></section>' for n in range(1, 11)),
+    # Nothing to scroll.
+    "flat": lambda lang: "<p>-</p>",
+    # Once its scrolling has rested for 400 ms, the Korean page's picture at its top grows for half
+    # a second, as one arriving would, and the engine keeps no text in place as it does.
+    "growing": lambda lang: '<style>html{overflow-anchor:none}</style><div id="picture" style="height:10px"></div>' +
+    scroll_parts(lang) + """<script>let rest = 0;
+addEventListener('scroll', () => {
+  if (window.growing || document.documentElement.lang != 'ko') return;
+  clearTimeout(rest);
+  rest = setTimeout(() => window.growing = setInterval(() => { const p = document.getElementById('picture');
+    p.style.height = (p.offsetHeight + 60) + 'px';
+    if (p.offsetHeight > 600) { clearInterval(window.growing); document.title = 'grown'; } }, 50), 400);
+});</script>""",
+    # Answers every scroll it did not make with one of its own, 40 pixels on, once the scroll has
+    # rested for 150 ms; its title counts its answers.
+    "answer": lambda lang: scroll_parts(lang) + """<script>let own = false, rest = 0, answers = 0;
+addEventListener('scroll', () => {
+  if (own) { own = false; return; }
+  clearTimeout(rest);
+  rest = setTimeout(() => { own = true; scrollBy(0, 40); document.title = 'answered ' + ++answers; }, 150);
+});</script>""",
+}
 
 
 # A single-page section, served at every address under /ko/spa/ and /en/spa/: its menu changes

@@ -204,8 +204,8 @@ TEST_F(ScrollPairingTest, OffFollowsNothing)
     EXPECT_EQ(pairing.OnUserScrolled(korean, 1800), ScrollOutcome::Followed);
 }
 
-// A page placed by following is placed again when its layout changes (images arriving, its tab
-// shown for the first time), until its own user scrolls it.
+// A page placed by following is placed again when the layout of either changes (images arriving,
+// its tab shown for the first time), until its own user scrolls it.
 TEST_F(ScrollPairingTest, AFollowedPageKeepsItsPlaceAsItsLayoutChanges)
 {
     pairing.OnUserScrolled(korean, 1800);
@@ -217,13 +217,17 @@ TEST_F(ScrollPairingTest, AFollowedPageKeepsItsPlaceAsItsLayoutChanges)
                                                 {3, "p", "", 1350, 600}});
     pairing.OnOutlineChanged(english);
     EXPECT_EQ(english.scrolls, (std::vector<double>{1250, 1450}));
-    pairing.OnOutlineChanged(korean);  // the leader's own change moves nothing
+    // The text moved under the leader's view, which stays where it was: the follower moves.
+    korean.pageScroll.outline = kKorean;
+    pairing.OnOutlineChanged(korean);
     EXPECT_TRUE(korean.scrolls.empty());
+    EXPECT_EQ(english.scrolls.size(), 3u);
 
+    // Once the user scrolls the English page, it leads.
     pairing.OnUserScrolled(english, 1350);
     pairing.OnOutlineChanged(english);
-    EXPECT_EQ(english.scrolls.size(), 2u);
-    EXPECT_EQ(korean.scrolls, std::vector<double>{1750});
+    EXPECT_EQ(english.scrolls.size(), 3u);
+    EXPECT_EQ(korean.scrolls, (std::vector<double>{1750, 1750}));
 }
 
 }  // namespace
