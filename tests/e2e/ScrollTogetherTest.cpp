@@ -4,6 +4,8 @@
 #include "AppSession.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -135,7 +137,7 @@ TEST_F(ScrollTogether, EitherSideTakesTheOtherToTheSamePartAndAPagesOwnScrolling
 }
 
 // In one tab strip, the page behind is scrolled along too, and shows the part once its tab is
-// shown; with the Window menu's item off, nothing follows.
+// shown; with the Window menu's item off, nothing follows, and the profile keeps it off.
 TEST_F(ScrollTogether, ThePageBehindIsAtItsPlaceWhenShownAndTheMenuItemTurnsItOff)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
@@ -166,6 +168,11 @@ TEST_F(ScrollTogether, ThePageBehindIsAtItsPlaceWhenShownAndTheMenuItemTurnsItOf
     const std::optional<Rest> up = NextRest(EnglishHost(), shown);
     ASSERT_TRUE(up);
     EXPECT_GT(up->top, 0) << "the English page was not taken to the top along with the Korean one";
+
+    Stop();
+    std::ifstream profile(ProfilePath());
+    const std::string kept((std::istreambuf_iterator<char>(profile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find("ScrollTogether=0"), std::string::npos) << kept;
 }
 
 }  // namespace
