@@ -211,11 +211,11 @@ struct CNativeView::Handlers {
 
     // A click or a key press on the page; Escape and lone modifiers give the page nothing, as in
     // browsers, so that leaving something never allows something else.
-    static gboolean OnButtonPress(GtkWidget*, GdkEvent*, gpointer data)
+    static gboolean OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer data)
     {
         CNativeView& self = Of(data);
         self.m_policy.OnInput();
-        self.m_scroll.OnInput(CUserScrolling::Input::Press);
+        self.m_scroll.OnPress(event->x, event->y);
         return FALSE;
     }
 
@@ -224,6 +224,13 @@ struct CNativeView::Handlers {
     static gboolean OnButtonRelease(GtkWidget*, GdkEvent*, gpointer data)
     {
         Of(data).m_scroll.OnInput(CUserScrolling::Input::Release);
+        return FALSE;
+    }
+
+    static gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
+    {
+        if ((event->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0)
+            Of(data).m_scroll.OnDrag(event->x, event->y);
         return FALSE;
     }
 
@@ -393,6 +400,7 @@ CNativeView::CNativeView(WebKitWebView* view, IListener* listener)
     Connect(view, "button-press-event", G_CALLBACK(Handlers::OnButtonPress));
     Connect(view, "button-release-event", G_CALLBACK(Handlers::OnButtonRelease));
     Connect(view, "scroll-event", G_CALLBACK(Handlers::OnScrollEvent));
+    Connect(view, "motion-notify-event", G_CALLBACK(Handlers::OnMotion));
     Connect(view, "key-press-event", G_CALLBACK(Handlers::OnKeyPress));
     Connect(view, "key-release-event", G_CALLBACK(Handlers::OnKeyRelease));
     Connect(view, "focus-out-event", G_CALLBACK(Handlers::OnFocusOut));

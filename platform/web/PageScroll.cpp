@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -116,6 +117,26 @@ CPageScroll::CPageScroll(WebKitWebView* view, ScrolledListener scrolled, Outline
 }
 
 void CPageScroll::OnInput(CUserScrolling::Input input) { m_user.OnInput(input, Now()); }
+
+// The page's scroll bars lie along its right and bottom edges, drawn over the page or beside it.
+void CPageScroll::OnPress(double x, double y)
+{
+    constexpr double kScrollBar = 24;
+    GtkWidget* widget = GTK_WIDGET(m_view);
+    const bool onScrollBar = x >= gtk_widget_get_allocated_width(widget) - kScrollBar ||
+                             y >= gtk_widget_get_allocated_height(widget) - kScrollBar;
+    m_pressX = x;
+    m_pressY = y;
+    m_user.OnInput(onScrollBar ? CUserScrolling::Input::PressOnScrollBar : CUserScrolling::Input::Press, Now());
+}
+
+// A hand that trembles in a click drags nothing.
+void CPageScroll::OnDrag(double x, double y)
+{
+    constexpr double kThreshold = 4;
+    if (std::abs(x - m_pressX) >= kThreshold || std::abs(y - m_pressY) >= kThreshold)
+        m_user.OnInput(CUserScrolling::Input::Drag, Now());
+}
 
 void CPageScroll::OnCommitted()
 {

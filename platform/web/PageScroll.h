@@ -23,7 +23,12 @@ public:
 
     CPageScroll(WebKitWebView* view, ScrolledListener scrolled, OutlineListener outline);
 
+    /// A turn of the wheel, a scrolling key or a button's release on the view.
     void OnInput(CUserScrolling::Input input);
+    /// A button pressed at (`x`, `y`) in the view.
+    void OnPress(double x, double y);
+    /// The pointer moved to (`x`, `y`) in the view with a button held.
+    void OnDrag(double x, double y);
     /// Another page is in the view.
     void OnCommitted();
     /// Scrolls the page at once so that the top of its view stands at `top`.
@@ -36,5 +41,6 @@ private:
     ScrolledListener m_scrolled;
     OutlineListener m_outline;
     CUserScrolling m_user;
+    double m_pressX = 0, m_pressY = 0;
     std::optional<CSignalConnection> m_messages;
 };

@@ -14,24 +14,38 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 
 void CUserScrolling::OnInput(Input input, double time)
 {
-    if (input == Input::Release && !m_pressed)
-        return;
-    if (m_openUntil < m_openFrom || time > m_openUntil + kSlack)
-        m_openFrom = time;
-    m_lastInput = time;
     switch (input) {
-    case Input::Wheel:
-    case Input::Key: m_openUntil = m_pressed ? kForever : std::max(m_openUntil, time + kAfterInput); break;
-    case Input::Press:
-        m_pressed = true;
-        m_openUntil = kForever;
+    case Input::Press: m_held = true; break;
+    case Input::PressOnScrollBar:
+        m_held = true;
+        Open(time, kForever);
+        break;
+    case Input::Drag:
+        if (m_held)
+            Open(time, kForever);
         break;
     case Input::Release:
         // What moved while the button was held may be told after its release.
-        m_pressed = false;
-        m_openUntil = time;
+        m_held = false;
+        if (m_openUntil == kForever) {
+            m_openUntil = time;
+            m_lastInput = time;
+        }
         break;
+    case Input::Wheel:
+    case Input::Key: Open(time, time + kAfterInput); break;
     }
+}
+
+void CUserScrolling::Open(double time, double until)
+{
+    if (m_openUntil < m_openFrom || time > m_openUntil + kSlack) {
+        m_openFrom = time;
+        m_openUntil = until;
+    } else {
+        m_openUntil = std::max(m_openUntil, until);
+    }
+    m_lastInput = time;
 }
 
 bool CUserScrolling::IsUsers(double time)

@@ -19,8 +19,8 @@ namespace {
 class HostileScrollTest : public BrowserFixture {
 protected:
     // Both views on the page `name` of their edition, side by side, each once its outline is
-    // told; the Korean page has the keyboard.
-    std::optional<ViewPair> PairOn(const std::wstring& name)
+    // told; the Korean page has the keyboard after a click on its heading, unless `click` is false.
+    std::optional<ViewPair> PairOn(const std::wstring& name, bool click = true)
     {
         std::optional<ViewPair> pair = ArmedPair();
         if (!pair)
@@ -36,7 +36,9 @@ protected:
         EXPECT_TRUE(WaitUntil([&] {
             return !korean.GetPageScroll().outline.IsEmpty() && !english.GetPageScroll().outline.IsEmpty();
         })) << "both pages told their outline";
-        EXPECT_TRUE(ClickElement(korean, "heading"));
+        if (click) {
+            EXPECT_TRUE(ClickElement(korean, "heading"));
+        }
         return there ? pair : std::nullopt;
     }
 
@@ -71,7 +73,7 @@ protected:
 TEST_F(HostileScrollTest, APageScrollingItselfForEverIsFollowedByNothing)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    const auto pair = PairOn(L"loop");
+    const auto pair = PairOn(L"loop", false);
     ASSERT_TRUE(pair);
     auto& [korean, english] = *pair;
     ASSERT_TRUE(WaitUntil([&] { return Title(korean) == "looped" && Title(english) == "looped"; }));

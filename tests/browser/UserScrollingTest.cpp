@@ -57,15 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"APageScrollingBeforeTheInputIsNotTheUsers", {In(Input::Key, kT), Pages(kT - 50)}},
         Case{"KeysHeldDownRepeat", {In(Input::Key, kT), Users(kT + 20), In(Input::Key, kT + 500), Users(kT + 520)}},
         // Dragging the scroll bar: all the while the button is held, and what was told late.
-        Case{
-            "AButtonHeld",
-            {In(Input::Press, kT), Users(kT + 400), Users(kT + 3000), In(Input::Release, kT + 3010), Users(kT + 3005)}},
-        // A click on a link to an anchor: the jump comes after the release, and is the page's.
-        Case{"AJumpAfterAClick", {In(Input::Press, kT), In(Input::Release, kT + 80), Pages(kT + 90), Pages(kT + 150)}},
+        Case{"AButtonHeldOnTheScrollBar",
+             {In(Input::PressOnScrollBar, kT), Users(kT + 400), Users(kT + 3000), In(Input::Release, kT + 3010),
+              Users(kT + 3005), Pages(kT + 3500)}},
+        // Dragging on the page (text selected beyond the view's edge): from the first move on.
+        Case{"ADragOnThePage",
+             {In(Input::Press, kT), Pages(kT + 20), In(Input::Drag, kT + 40), Users(kT + 60), Users(kT + 2000),
+              In(Input::Release, kT + 2100), Pages(kT + 2400)}},
+        // A click on a link to an anchor: the jump comes after the release, and is the page's;
+        // so is what a page scrolling by itself moves while the button is down.
+        Case{"AClick",
+             {In(Input::Press, kT), Pages(kT + 30), In(Input::Release, kT + 80), Pages(kT + 90), Pages(kT + 150)}},
+        Case{"AMoveWithoutAButtonIsNoDrag", {In(Input::Drag, kT), Pages(kT + 10)}},
         // A scroll the user set off goes on moving: a touchpad's momentum after the last touch.
-        Case{
-            "MomentumGoesOnWhileItMoves",
-            {In(Input::Wheel, kT), Users(kT + 10), Users(kT + 240), Users(kT + 330), Users(kT + 420), Pages(kT + 600)}},
+        Case{"MomentumGoesOnWhileItMoves",
+             {In(Input::Wheel, kT), Users(kT + 10), Users(kT + 390), Users(kT + 600), Users(kT + 800),
+              Pages(kT + 1100)}},
         // The program scrolls the page after the user turned the wheel over the other one.
         Case{"TheProgramsScrollIsNotTheUsers",
              {In(Input::Wheel, kT), Users(kT + 10), Forget(), Pages(kT + 30), Pages(kT + 40), In(Input::Key, kT + 900),

@@ -74,7 +74,7 @@ TEST(MenuResource, FileMenusCarryTheirCommandsInOrder)
     EXPECT_EQ(CommandsOf(GetMenuResource(IDR_BROWSER_DOC)[1].items),
               (std::vector<int>{ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}));
     EXPECT_EQ(CommandsOf(GetMenuResource(IDR_BROWSER_DOC)[3].items),
-              (std::vector<int>{ID_WINDOW_NEW, ID_WINDOW_SIDE_BY_SIDE}));
+              (std::vector<int>{ID_WINDOW_NEW, ID_WINDOW_SIDE_BY_SIDE, ID_WINDOW_SCROLL_TOGETHER}));
 }
 
 TEST(MenuResource, LookSubmenuOffersTenLooksAndNoneOfTheHiddenOnes)
