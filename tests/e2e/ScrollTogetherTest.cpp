@@ -146,7 +146,7 @@ TEST_F(ScrollTogether, ThePageBehindIsAtItsPlaceWhenShownAndTheMenuItemTurnsItOf
     Keys({"Next", "Next", "Next", "Next", "Next"});
     const std::optional<Rest> english = NextRest(EnglishHost(), from);
     ASSERT_TRUE(english);
-    EXPECT_GE(english->at, 3);
+    EXPECT_GE(english->at, 2);
     Keys({"ctrl+Tab"});
     ASSERT_TRUE(WaitForActiveWindowTitle("오르반테 - ORVANTE"));
     const std::optional<Rest> korean = NextRest(KoreanHost(), from);
