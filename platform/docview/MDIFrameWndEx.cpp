@@ -298,6 +298,7 @@ void CMDIFrameWndEx::OnIdle(wxIdleEvent& event)
         m_sideBySideDue = false;
         m_sideBySide.Show(true);
     }
+    m_sideBySide.PlaceNewWindows();
     // The mark follows the layout, also where the user dragged a tab, and also while the menu is
     // closed, as a screen reader reads it.
     wxMenuItem* sideBySide = GetMenuBar() != nullptr ? GetMenuBar()->FindItem(ID_WINDOW_SIDE_BY_SIDE) : nullptr;

@@ -7,6 +7,8 @@
 #include <wx/docview.h>
 #include <wx/log.h>
 
+#include <algorithm>
+
 namespace {
 
 wxAuiTabCtrl* GroupOf(wxAuiNotebook& notebook, wxWindow* page)
@@ -70,17 +72,42 @@ void CSideBySide::Join()
         return;
     const std::vector<wxWindow*> pair = Pair();
     wxWindow* first = pair.empty() ? notebook.GetPage(0) : pair[0];
-    notebook.SetSelection(static_cast<std::size_t>(notebook.GetPageIndex(first)));
     wxAuiTabCtrl* home = GroupOf(notebook, first);
     for (std::size_t i = 0; i < notebook.GetPageCount();) {
         wxWindow* page = notebook.GetPage(i);
-        if (GroupOf(notebook, page) == home) {
+        if (GroupOf(notebook, page) == home)
             ++i;
-            continue;
-        }
-        const wxString caption = notebook.GetPageText(i);
-        const wxBitmap bitmap = notebook.GetPageBitmap(i);
-        notebook.RemovePage(i);
-        notebook.AddPage(page, caption, false, bitmap);
+        else
+            MoveToGroupOf(page, first, false);
     }
+}
+
+void CSideBySide::PlaceNewWindows()
+{
+    wxAuiNotebook& notebook = *m_frame.GetNotebook();
+    std::vector<wxWindow*> open;
+    for (std::size_t i = 0; i < notebook.GetPageCount(); ++i)
+        open.push_back(notebook.GetPage(i));
+    const std::vector<wxWindow*> pair = Pair();
+    if (IsShown())
+        for (wxWindow* page : open)
+            if (page != pair[1] && std::find(m_placed.begin(), m_placed.end(), page) == m_placed.end() &&
+                GroupOf(notebook, page) != GroupOf(notebook, pair[0])) {
+                const bool active = notebook.GetCurrentPage() == page;
+                MoveToGroupOf(page, pair[0], active);
+                if (active)
+                    page->SetFocus();
+            }
+    m_placed = std::move(open);
+}
+
+void CSideBySide::MoveToGroupOf(wxWindow* page, wxWindow* home, bool select)
+{
+    wxAuiNotebook& notebook = *m_frame.GetNotebook();
+    notebook.SetSelection(static_cast<std::size_t>(notebook.GetPageIndex(home)));
+    const auto index = static_cast<std::size_t>(notebook.GetPageIndex(page));
+    const wxString caption = notebook.GetPageText(index);
+    const wxBitmap bitmap = notebook.GetPageBitmap(index);
+    notebook.RemovePage(index);
+    notebook.AddPage(page, caption, select, bitmap);
 }

@@ -18,10 +18,15 @@ public:
     bool IsShown() const;
     /// Puts them side by side, or every window back in the first's tab group.
     void Show(bool sideBySide);
+    /// Puts a window opened since the last call in the first's tab group while the two are side by
+    /// side, wherever the notebook added it; a window the user moves later stays where it is put.
+    void PlaceNewWindows();
 
 private:
     std::vector<wxWindow*> Pair() const;
     void Join();
+    void MoveToGroupOf(wxWindow* page, wxWindow* home, bool select);
 
     wxAuiMDIParentFrame& m_frame;
+    std::vector<wxWindow*> m_placed;  // the windows open at the last PlaceNewWindows
 };

@@ -64,7 +64,8 @@ protected:
 
 // Ctrl+Shift+B puts the Korean window on the left and the English one on the right, each in a
 // group of its own, and back; the menu item's mark follows; the tab keys go from side to side;
-// a restart opens them side by side again, the English one half a second after the Korean.
+// a new document joins the left; a restart opens them side by side again, the English one half a
+// second after the Korean.
 TEST_F(SideBySide, TheCommandPutsTheEditionsSideBySideAndBackAndARestartKeepsIt)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
@@ -83,6 +84,9 @@ TEST_F(SideBySide, TheCommandPutsTheEditionsSideBySideAndBackAndARestartKeepsIt)
     ExpectLayout(bus, kTogether, false, "both tabs in one strip again");
     Keys({"ctrl+shift+b"});
     ExpectLayout(bus, kSideBySide, true, "side by side again");
+    // A third document opened from the right-hand side joins the left-hand group.
+    Keys({"ctrl+n"});
+    ExpectLayout(bus, {{"오르반테", "Orvante"}, {"Orvante"}}, true, "the new document with the Korean one");
 
     Stop();
     m_from = ReadSiteLog().size();
