@@ -85,6 +85,9 @@ TEST_F(SideBySide, TheCommandPutsTheEditionsSideBySideAndBackAndARestartKeepsIt)
     Keys({"ctrl+shift+b"});
     ExpectLayout(bus, kSideBySide, true, "side by side again");
     // A third document opened from the right-hand side joins the left-hand group.
+    if (ActiveWindowTitle() != "Orvante - ORVANTE")
+        Keys({"ctrl+Tab"});
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
     Keys({"ctrl+n"});
     ExpectLayout(bus, {{"오르반테", "Orvante"}, {"Orvante"}}, true, "the new document with the Korean one");
 
