@@ -446,6 +446,13 @@ window.open('https://example.org/arrive'); window.print(); fetch('/beacon?arrive
     "sticky": ("끈끈이", """<script>addEventListener('load', () => setTimeout(() => {
 const f = document.createElement('iframe'); f.src = location.href; document.body.appendChild(f);
 fetch('/beacon?sticky=asked'); }, 6000));</script>"""),
+    # Every press of a button, and every key pressed or released, modifiers included, asks for a
+    # window, and reports what it heard.
+    "shortcuts": ("단축키", """<p id="text">단축키</p><script>
+const heard = e => { window.open('https://example.org/' + e.type + '-' + e.key);
+  fetch('/beacon?heard=' + e.type + '-' + encodeURIComponent(e.key)); };
+for (const type of ['mousedown', 'keydown', 'keyup']) addEventListener(type, heard);
+</script>"""),
     # Every key press asks for a window, a held key included.
     "keys": ("키", """<p id="text">키</p><script>let n = 0;
 addEventListener('keydown', () => { window.open('https://example.org/key-' + ++n); fetch('/beacon?key=' + n); });

@@ -241,18 +241,19 @@ struct CNativeView::Handlers {
     }
 
     // The frame's keys (switching tabs, Back, the editing keys) come before the page's, as wx
-    // offers them only after the page has left them.
+    // offers them only after the page has left them. A key the frame takes is the frame's alone:
+    // no input of the page's, whatever the page hears of it (its modifiers, its release).
     static gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data)
     {
         CNativeView& native = Of(data);
-        if (event->keyval != GDK_KEY_Escape && !event->is_modifier)
-            native.m_policy.OnKey(event->hardware_keycode, true);
         const int key = WxKeyCode(event->keyval);
         if (key != 0 && native.m_listener != nullptr &&
             native.m_listener->OnKeyBeforePage(key, (event->state & GDK_CONTROL_MASK) != 0,
                                                (event->state & GDK_SHIFT_MASK) != 0,
                                                (event->state & GDK_MOD1_MASK) != 0))
             return TRUE;
+        if (event->keyval != GDK_KEY_Escape && !event->is_modifier)
+            native.m_policy.OnKey(event->hardware_keycode, true);
         if (IsScrollingKey(event->keyval))
             native.m_scroll.OnInput(CUserScrolling::Input::Key);
         return FALSE;

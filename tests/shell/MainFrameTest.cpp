@@ -1,5 +1,8 @@
+#include "FakeLauncher.h"
 #include "GuiTest.h"
 #include "MainFrameFixture.h"
+#include "PageInput.h"
+#include "SiteLog.h"
 #include "StandInSite.h"
 
 #include "browser/ORVANTEView.h"
@@ -233,6 +236,44 @@ TEST_F(MainFrameTest, TheFrameTakesItsKeysEvenWhileAPageHasTheFocus)
     EXPECT_TRUE(WaitUntil([&] { return m_frame->GetStatusBar()->GetStatusText(1) == caps; }, 5s));
     EXPECT_EQ(*news, 1);
     EXPECT_EQ(m_manager->GetDocumentsVector().size(), 3u);
+}
+
+// The frame's own keys are not the page's input: after a click the page has spent, the keys that
+// switch tabs and sides, pressed and released with their modifiers, let the page hand nothing to
+// the desktop, though it hears some of them; the next click lets it hand over one window.
+TEST_F(MainFrameTest, TheFramesKeysAreNoInputToThePage)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    wxDocument* doc = m_manager->CreateDocument(wxString(), wxDOC_NEW);
+    auto& view = *dynamic_cast<CORVANTEView*>(doc->GetFirstView());
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, LoadedBeacon("/ko/game/")), 0);
+    RunStartUpStep(IDT_OPEN_SECOND);
+    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, LoadedBeacon("/en/game/")), 0);
+    int from = StandInSite::RequestCount();
+    view.Navigate2(GetEditionRoot(SiteEdition::Korean) + L"hostile/shortcuts/");
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, LoadedBeacon("/ko/hostile/shortcuts/"), from), 0);
+    ActivateTab(view);
+    FakeLauncher launcher;
+    ASSERT_TRUE(ClickElement(view, "text"));
+    ASSERT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 1; }));
+
+    from = StandInSite::RequestCount();
+    // Pressed as a person presses them, by xdotool: the toolkit's simulator presses modifiers
+    // of its own after each key.
+    ASSERT_EQ(std::system("xdotool key --delay 40 F6 F6 ctrl+Tab ctrl+shift+Tab ctrl+Next ctrl+Prior ctrl+F6 "
+                          "ctrl+shift+F6 ctrl+shift+b ctrl+shift+b"),
+              0);
+    // The page asks for its window before it reports what it heard: once it reports the last
+    // key's release, every window it asked for on the way has been decided.
+    const int first = StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?heard=keyup-b", from);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, "/beacon?heard=keyup-b", first + 1), 0);
+    EXPECT_TRUE(launcher.WaitUntilIdle());
+    EXPECT_EQ(launcher.Opened().size(), 1u) << wxJoin(launcher.Opened(), ' ');
+    // The next click is an input, and the page's next window goes to the desktop.
+    ASSERT_TRUE(ClickElement(view, "text"));
+    EXPECT_TRUE(WaitUntil([&] { return launcher.Opened().size() == 2; }));
 }
 
 TEST_F(MainFrameTest, TheStartUpTimersFireOnceEachInOrder)
