@@ -288,7 +288,27 @@ void CHtmlView::ShowNotice(const wxString& text, const wxString& button, std::fu
         m_notice->RemoveButton(m_notice->GetButtonId(0));
     m_notice->AddButton(wxID_OK, button);
     m_noticePressed = std::move(pressed);
+    m_noticeUrl = m_lastUrl;
     m_notice->ShowMessage(text, wxICON_INFORMATION);
+    FitNoticeText(text);
+}
+
+// The text keeps to one line and gives up its middle, where an address runs long, before the
+// button gives up its place; the whole of it is in the tooltip and read by a screen reader.
+void CHtmlView::FitNoticeText(const wxString& text)
+{
+    GtkWidget* area = gtk_info_bar_get_content_area(GTK_INFO_BAR(m_notice->GetHandle()));
+    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
+    for (GList* child = children; child != nullptr; child = child->next) {
+        if (!GTK_IS_LABEL(child->data))
+            continue;
+        GtkLabel* label = GTK_LABEL(child->data);
+        gtk_label_set_line_wrap(label, FALSE);
+        gtk_label_set_ellipsize(label, PANGO_ELLIPSIZE_MIDDLE);
+        gtk_widget_set_tooltip_text(GTK_WIDGET(label), text.utf8_str());
+        atk_object_set_description(gtk_widget_get_accessible(GTK_WIDGET(label)), text.utf8_str());
+    }
+    g_list_free(children);
 }
 
 void CHtmlView::HideNotice()
@@ -344,7 +364,9 @@ void CHtmlView::OnLoaded(wxWebViewEvent& event)
 // more to load.
 void CHtmlView::OnSameDocumentNavigation(const wxString& url)
 {
-    HideNotice();
+    // A notice of the page stays while the page only moves to another part of itself.
+    if (url.BeforeFirst('#') != m_noticeUrl.BeforeFirst('#'))
+        HideNotice();
     m_lastUrl = url;
     m_committedStatus = 0;
     OnNavigateComplete2(url);

@@ -44,7 +44,8 @@ public:
     /// Goes back to the page before, as the browser's Back does; nothing when there is none.
     void GoBack();
     /// Shows `text` in a bar above the page, with one button labelled `button` that hides the bar
-    /// and runs `pressed`; the bar goes with the view's next navigation.
+    /// and runs `pressed`; the bar goes when the view leaves the page, by a load or by a move
+    /// within the document to another address.
     void ShowNotice(const wxString& text, const wxString& button, std::function<void()> pressed);
     /// The browser's AddressBar property: wx's web view has no address bar, so it stands for nothing here.
     void PutAddressBar(bool) {}
@@ -83,6 +84,7 @@ private:
     void OnFirstLoadSettled();
     void ShowCrashNotice();
     void HideNotice();
+    void FitNoticeText(const wxString& text);
     void OnNoticeButton(wxCommandEvent& event);
 
     // What the native view tells of its page.
@@ -113,6 +115,7 @@ private:
     bool m_crashRetried = false;  // the tab went back to its page after a crash on the way from it
     int m_committedStatus = 0;
     wxInfoBar* m_notice = nullptr;
+    wxString m_noticeUrl;  // the address of the page the notice is about
     std::function<void()> m_noticePressed;
     CEditingCommandState m_editing;
     PageLanguages m_languages;

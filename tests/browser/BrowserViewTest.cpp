@@ -312,6 +312,63 @@ TEST_F(BrowserViewTest, AMirroredMoveToAMissingPageSaysSoAndTheWayBackMovesThatT
     EXPECT_FALSE(notice->IsShown());
 }
 
+// However long the missing page's address runs without a break (a session token, a long query),
+// the notice keeps its button in view and gives up the middle of its text, which is whole in its
+// tooltip and for a screen reader; it stays while the page moves to a part of itself, and goes
+// when the page moves to another address.
+TEST_F(BrowserViewTest, TheMissingPageNoticeKeepsItsButtonAndStaysUntilThePageIsLeft)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const auto pair = ArmedPair();
+    ASSERT_TRUE(pair);
+    auto& [korean, english] = *pair;
+    const std::wstring query = L"?token=" + std::wstring(128, L'f') + L"&q=" + std::wstring(20000, L'x');
+    const std::wstring missing = GetEditionRoot(SiteEdition::English) + L"only-kr/" + query;
+    korean.Navigate2(kKoreanRoot + L"only-kr/" + query);
+    ASSERT_TRUE(WaitForPage(english, missing));
+    ActivateTab(english);
+    wxInfoBar* notice = NoticeOf(english);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return notice->IsShownOnScreen(); }));
+    const wxString said = L"이 페이지는 영어판 사이트에 없습니다: " + missing;
+
+    // Every child of the bar, the button among them, lies within the window's width.
+    Drain();
+    GtkWidget* bar = notice->GetHandle();
+    const int width = english.GetFrame()->GetClientSize().GetWidth();
+    std::vector<GtkWidget*> widgets{gtk_info_bar_get_content_area(GTK_INFO_BAR(bar)),
+                                    gtk_info_bar_get_action_area(GTK_INFO_BAR(bar))};
+    GList* buttons = gtk_container_get_children(GTK_CONTAINER(widgets[1]));
+    ASSERT_NE(buttons, nullptr);
+    widgets.push_back(GTK_WIDGET(buttons->data));
+    g_list_free(buttons);
+    for (GtkWidget* widget : widgets) {
+        int right = 0, top = 0;
+        ASSERT_TRUE(
+            gtk_widget_translate_coordinates(widget, bar, gtk_widget_get_allocated_width(widget), 0, &right, &top));
+        EXPECT_LE(right, width) << G_OBJECT_TYPE_NAME(widget);
+        EXPECT_GT(gtk_widget_get_allocated_width(widget), 0) << G_OBJECT_TYPE_NAME(widget);
+    }
+    GtkWidget* area = widgets[0];
+    GList* labels = gtk_container_get_children(GTK_CONTAINER(area));
+    ASSERT_NE(labels, nullptr);
+    GtkWidget* label = GTK_WIDGET(labels->data);
+    g_list_free(labels);
+    gchar* tooltip = gtk_widget_get_tooltip_text(label);
+    EXPECT_EQ(wxString::FromUTF8(tooltip != nullptr ? tooltip : ""), said);
+    g_free(tooltip);
+    EXPECT_EQ(wxString::FromUTF8(atk_object_get_description(gtk_widget_get_accessible(label))), said);
+
+    ASSERT_TRUE(english.GetBrowser()->RunScript("location.hash = 'part'; 'ok'"));
+    // The view has handled a move within the page once it tells the move's address.
+    ASSERT_TRUE(WaitUntil([&] { return english.GetLocationURL() == missing + L"#part"; }));
+    EXPECT_TRUE(notice->IsShown()) << "a move to a part of the page leaves the notice";
+    ASSERT_TRUE(english.GetBrowser()->RunScript("history.pushState({}, '', '/en/elsewhere/'); 'ok'"));
+    ASSERT_TRUE(
+        WaitUntil([&] { return english.GetLocationURL() == GetEditionRoot(SiteEdition::English) + L"elsewhere/"; }));
+    EXPECT_FALSE(notice->IsShown()) << "a move to another address takes it away";
+}
+
 // Addresses no tab shows: a click's request is put to the user in Korean and handed to the
 // desktop only on Yes; the tab stays on its page, with no error page; a page asking by itself
 // gets neither a question nor a hand-over.
