@@ -1,5 +1,6 @@
 #include "web/WebContext.h"
 
+#include "web/CookieStorage.h"
 #include "web/DownloadPrompt.h"
 #include "web/SignalConnection.h"
 
@@ -31,10 +32,10 @@ void KeepCookies(WebKitWebsiteDataManager* data)
     // The folder WebKit keeps the sites' other data in when none is named.
     gchar* folder = g_build_filename(g_get_user_data_dir(), g_get_prgname(), nullptr);
     if (g_mkdir_with_parents(folder, 0700) == 0) {
-        gchar* file = g_build_filename(folder, "cookies.sqlite", nullptr);
-        webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(data), file,
-                                                     WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-        g_free(file);
+        const std::string file = CookieDatabaseIn(folder);
+        if (!file.empty())
+            webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(data),
+                                                         file.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
     }
     g_free(folder);
 }
