@@ -501,6 +501,66 @@ const page = document.documentElement;
 }
 
 
+# ---- Workers ----
+# A page in each edition, /ko/worker/ and /en/worker/, starts a shared worker, which makes a
+# request of its own (own/?from=shared), and registers a service worker for its folder, which
+# fetches answered/ into its cache as it installs; then the page goes on to answered/, a
+# navigation the service worker answers from that cache. The answered page asks for an update
+# of the service worker's script and then reports /beacon?worker=done (/beacon?worker=<error>
+# when a step fails). Where the browser runs no workers the page goes on without them, and the
+# tab loads answered/ itself. The answered page says which language the server chose for it
+# from the request's Accept-Language, as a site that negotiates its content would: the tab
+# shows what the worker was given.
+WORKER_SCRIPT = b"""self.addEventListener('install', event => {
+  self.skipWaiting();
+  event.waitUntil(caches.open('pages').then(cache => cache.addAll(['answered/'])));
+});
+self.addEventListener('fetch', event => {
+  if (event.request.mode !== 'navigate')
+    return;
+  event.respondWith(caches.open('pages').then(cache => cache.match(event.request).then(kept => kept ||
+    fetch(event.request).then(answer => {
+      cache.put(event.request, answer.clone());
+      return answer;
+    }))));
+});
+"""
+
+SHARED_WORKER_SCRIPT = b"""onconnect = event => fetch('own/?from=shared').then(() => event.ports[0].postMessage('fetched'));
+"""
+
+WORKER_START = """<p>worker</p><script>
+const shared = window.SharedWorker ? new Promise(fetched => new SharedWorker('shared.js').port.onmessage = fetched)
+                                   : Promise.resolve();
+shared.then(() => navigator.serviceWorker && navigator.serviceWorker.register('sw.js')
+                                                 .then(() => navigator.serviceWorker.ready))
+  .then(() => location.href = 'answered/', error => fetch('/beacon?worker=' + encodeURIComponent(error.name)));
+</script>"""
+
+WORKER_ANSWERED = """<p id="negotiated">{lang} news, negotiated for: {negotiated}</p><script>
+const worker = navigator.serviceWorker;
+(worker && worker.controller ? worker.getRegistration().then(registration => registration.update()) : Promise.resolve())
+  .then(() => fetch('/beacon?worker=done'), error => fetch('/beacon?worker=' + encodeURIComponent(error.name)));
+</script>"""
+
+
+def worker_answer(path, accept_language):
+    """(status, body, content type) for `path` under /ko/worker/ or /en/worker/."""
+    lang, rest = path[1:3], path[len("/ko/worker/"):]
+    if rest in ("sw.js", "shared.js"):
+        return 200, WORKER_SCRIPT if rest == "sw.js" else SHARED_WORKER_SCRIPT, "text/javascript"
+    if rest == "own/":
+        return 204, b"", "text/plain"
+    if rest == "":
+        body = WORKER_START
+    elif rest == "answered/":
+        negotiated = accept_language.split(",")[0].split(";")[0] or "-"
+        body = WORKER_ANSWERED.format(lang=lang, negotiated=html.escape(negotiated))
+    else:
+        return 404, b"", "text/plain"
+    return 200, PAGE.format(lang=lang, title="worker", body=body).encode(), "text/html; charset=utf-8"
+
+
 DOWNLOAD_BODY = b"ORVANTE sample download\n" * 64
 
 
@@ -534,6 +594,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path, _, _query = self.path.partition("?")
         if path == "/beacon":
             return self.send(204, b"")
+        if path.startswith(("/ko/worker/", "/en/worker/")):
+            return self.send(*worker_answer(path, self.headers.get("Accept-Language", "")))
         if path == "/redirect":
             return self.send(302, b"", extra=[("Location", urllib.parse.parse_qs(_query).get("to", [""])[0])])
         if path == "/ko/hostile/sticky/":

@@ -1,5 +1,6 @@
 #include "web/WebContext.h"
 
+#include "web/CookieStorage.h"
 #include "web/DownloadPrompt.h"
 #include "web/SignalConnection.h"
 
@@ -31,10 +32,10 @@ void KeepCookies(WebKitWebsiteDataManager* data)
     // The folder WebKit keeps the sites' other data in when none is named.
     gchar* folder = g_build_filename(g_get_user_data_dir(), g_get_prgname(), nullptr);
     if (g_mkdir_with_parents(folder, 0700) == 0) {
-        gchar* file = g_build_filename(folder, "cookies.sqlite", nullptr);
-        webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(data), file,
-                                                     WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-        g_free(file);
+        const std::string file = CookieDatabaseIn(folder);
+        if (!file.empty())
+            webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(data),
+                                                         file.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
     }
     g_free(folder);
 }
@@ -108,6 +109,23 @@ void Make(LanguageContext& made, const PageLanguages& languages)
                           &made.acceptLanguage);
 }
 
+// A service or shared worker runs outside every page: neither the user script below nor the web
+// process extension reaches it, and what it fetches itself carries WebKit's one list of languages,
+// the edition's whose context was made last. That list goes to every network process, each data
+// manager's own too, so no context can keep one of its own: the editions' pages run no such
+// worker, and every request is a page's.
+void RunNoWorkerOutsideThePage(WebKitSettings* settings)
+{
+    WebKitFeatureList* features = webkit_settings_get_all_features();
+    for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+        WebKitFeature* feature = webkit_feature_list_get(features, i);
+        const std::string name = webkit_feature_get_identifier(feature);
+        if (name == "ServiceWorkers" || name == "SharedWorker")
+            webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+    webkit_feature_list_unref(features);
+}
+
 }  // namespace
 
 WebKitWebContext* WebContextFor(const PageLanguages& languages)
@@ -123,6 +141,7 @@ void TellScriptsTheLanguages(WebKitWebView* view, const PageLanguages& languages
 {
     if (languages.empty())
         return;
+    RunNoWorkerOutsideThePage(webkit_web_view_get_settings(view));
     // Defined before any script of the page runs, on the prototype, where the engine's own are.
     std::string list;
     for (const std::string& tag : languages)

@@ -18,7 +18,8 @@ using PageLanguages = std::vector<std::string>;
 WebKitWebContext* WebContextFor(const PageLanguages& languages);
 
 /// Has every page `view` shows, and each of its frames, tell its scripts `languages` as the
-/// reader's (navigator.language and navigator.languages), whichever web process it runs in.
+/// reader's (navigator.language and navigator.languages), whichever web process it runs in; and
+/// run no service or shared worker, which neither the pages' languages nor their header reach.
 void TellScriptsTheLanguages(WebKitWebView* view, const PageLanguages& languages);
 
 /// The Accept-Language header for `languages`: each after the first weighed a tenth less.

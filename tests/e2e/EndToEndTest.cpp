@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -41,6 +42,29 @@ protected:
     {
         ASSERT_TRUE(ClickTabOfColour(kFirstTabColour));
         ASSERT_TRUE(WaitForActiveWindowTitle("오르반테 - ORVANTE"));
+    }
+
+    // Starts the program and logs in on the Korean edition's host, which sets a cookie for a day.
+    void LogIn()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartAndArm());
+        ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
+        const std::size_t from = ReadSiteLog().size();
+        ASSERT_TRUE(FocusPage());
+        FollowLink(20);
+        ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/login/"), from), 0);
+    }
+
+    // Starts the program again and has the Korean edition's page that reports its cookies say the
+    // login's.
+    void ExpectStillLoggedIn()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartAndArm());
+        ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
+        const std::size_t from = ReadSiteLog().size();
+        ASSERT_TRUE(FocusPage());
+        FollowLink(21);
+        EXPECT_GE(WaitForRequest(KoreanHost(), "/beacon?cookie=orvante-login%3Dyes", from), 0);
     }
 
     // Follows the English tab's first link ("News") and waits until it is mirrored: whatever the
@@ -145,20 +169,43 @@ TEST_F(EndToEnd, AStartUnderAnyDesktopLanguageWritesNoWarningOrCriticalOfTheTool
 TEST_F(EndToEnd, ALoginLastsIntoTheNextRun)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    ASSERT_NO_FATAL_FAILURE(StartAndArm());
-    ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
-    std::size_t from = ReadSiteLog().size();
-    ASSERT_TRUE(FocusPage());
-    FollowLink(20);
-    ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/login/"), from), 0);
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    Stop();
+    ExpectStillLoggedIn();
+}
+
+// A cookie file that is no database is set aside beside itself under the date, with one line on
+// standard error that says so, and a new one takes its place: logins last into the next run
+// again, and the toolkits complain of nothing.
+TEST_F(EndToEnd, ADamagedCookieFileIsSetAsideAndLoginsLastAgain)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::filesystem::path folder = m_home + "/data/ORVANTE.AppID.NoVersion";
+    std::filesystem::create_directories(folder);
+    std::string noise(8192, '\0');
+    std::mt19937 bytes(4);
+    for (char& byte : noise)
+        byte = static_cast<char>(bytes());
+    std::ofstream(folder / "cookies.sqlite", std::ios::binary) << noise;
+
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    std::vector<std::filesystem::path> setAside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (std::regex_match(entry.path().filename().string(),
+                             std::regex(R"(cookies\.sqlite\.damaged-\d{4}-\d{2}-\d{2})")))
+            setAside.push_back(entry.path());
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_EQ(Contents(setAside[0].string()), noise);
+    const std::string said = StandardError();
+    EXPECT_EQ(Occurrences(said, "ORVANTE: "), 1) << said;
+    EXPECT_EQ(Occurrences(said, setAside[0].filename().string() + "(으)로 옮겨 두고"), 1) << said;
+    EXPECT_EQ(Occurrences(said, "not a database"), 0) << said;
     Stop();
 
-    ASSERT_NO_FATAL_FAILURE(StartAndArm());
-    ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
-    from = ReadSiteLog().size();
-    ASSERT_TRUE(FocusPage());
-    FollowLink(21);
-    EXPECT_GE(WaitForRequest(KoreanHost(), "/beacon?cookie=orvante-login%3Dyes", from), 0);
+    ExpectStillLoggedIn();
+    const std::string saidNext = StandardError();
+    EXPECT_EQ(Occurrences(saidNext, "ORVANTE: "), 0) << saidNext;
+    EXPECT_EQ(Occurrences(saidNext, "not a database"), 0) << saidNext;
 }
 
 // A page that takes memory without end has its web process ended at the limit: the tab says so,
