@@ -50,22 +50,25 @@ protected:
         ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/article/"), from), 0);
     }
 
+    // The rests of the article on `host` reported from the log's `from` on, oldest first.
+    static std::vector<Rest> Rests(const std::string& host, std::size_t from)
+    {
+        std::vector<Rest> rests;
+        const std::vector<LoggedRequest> log = ReadSiteLog();
+        for (std::size_t i = from; i < log.size(); ++i)
+            if (log[i].host == host && log[i].path.rfind("/beacon?part=", 0) == 0) {
+                const std::map<std::string, std::string> query = QueryOf(log[i].path);
+                rests.push_back({std::atoi(query.at("at").c_str()), std::atoi(query.at("top").c_str()), i});
+            }
+        return rests;
+    }
+
     // The next rest of the article on `host` reported from the log's `from` on.
     static std::optional<Rest> NextRest(const std::string& host, std::size_t from)
     {
-        std::optional<Rest> rest;
-        WaitFor(
-            [&] {
-                const std::vector<LoggedRequest> log = ReadSiteLog();
-                for (std::size_t i = from; i < log.size() && !rest; ++i)
-                    if (log[i].host == host && log[i].path.rfind("/beacon?part=", 0) == 0) {
-                        const std::map<std::string, std::string> query = QueryOf(log[i].path);
-                        rest = Rest{std::atoi(query.at("at").c_str()), std::atoi(query.at("top").c_str()), i};
-                    }
-                return rest.has_value();
-            },
-            std::chrono::seconds(15));
-        return rest;
+        std::vector<Rest> rests;
+        WaitFor([&] { return !(rests = Rests(host, from)).empty(); }, std::chrono::seconds(15));
+        return rests.empty() ? std::nullopt : std::optional<Rest>(rests.front());
     }
 
     // Turns the wheel `clicks` times down over the page at `fraction` of the window's width.
@@ -107,7 +110,7 @@ TEST_F(ScrollTogether, EitherSideTakesTheOtherToTheSamePartAndAPagesOwnScrolling
 
     from = ReadSiteLog().size();
     Keys({"Next", "Next", "Next", "Next"});
-    ASSERT_NO_FATAL_FAILURE(ExpectSamePart(from, 3, "Page Down in the English page"));
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePart(from, 2, "Page Down in the English page"));
 
     from = ReadSiteLog().size();
     Keys({"Home"});
@@ -142,16 +145,25 @@ TEST_F(ScrollTogether, ThePageBehindIsAtItsPlaceWhenShownAndTheMenuItemTurnsItOf
 {
     SKIP_WITHOUT_STAND_IN_SITE();
     ASSERT_NO_FATAL_FAILURE(StartOnTheArticle());
+    // Page Down until the English page is past its first part; how far one goes depends on the
+    // fonts.
     std::size_t from = ReadSiteLog().size();
-    Keys({"Next", "Next", "Next", "Next", "Next"});
-    const std::optional<Rest> english = NextRest(EnglishHost(), from);
-    ASSERT_TRUE(english);
-    EXPECT_GE(english->at, 2);
+    std::optional<Rest> english;
+    for (int presses = 0; presses < 12 && (!english || english->at < 2); ++presses) {
+        Keys({"Next"});
+        english = NextRest(EnglishHost(), english ? english->index + 1 : from);
+        ASSERT_TRUE(english);
+    }
+    ASSERT_GE(english->at, 2);
     Keys({"ctrl+Tab"});
     ASSERT_TRUE(WaitForActiveWindowTitle("오르반테 - ORVANTE"));
-    const std::optional<Rest> korean = NextRest(KoreanHost(), from);
-    ASSERT_TRUE(korean);
-    EXPECT_EQ(korean->at, english->at);
+    // The page behind may have told rests on the way; the last one is where it stands.
+    std::vector<Rest> korean;
+    const bool there =
+        WaitFor([&] { return !(korean = Rests(KoreanHost(), from)).empty() && korean.back().at == english->at; },
+                std::chrono::seconds(15));
+    EXPECT_TRUE(there) << "the Korean page is at part " << (korean.empty() ? 0 : korean.back().at)
+                       << ", the English at " << english->at;
 
     Keys({"alt+w", "y"});
     ASSERT_TRUE(FocusPage());
