@@ -134,9 +134,10 @@ std::string CEngineFolders::PrivateFolder(const char* name, std::string& why)
     if (m_private.empty()) {
         const char* temporary = std::getenv("TMPDIR");
         const bool usable = temporary != nullptr && *temporary != '\0' && WhyUnusable(temporary, "", true).empty();
-        std::string pattern = std::string(usable ? temporary : "/tmp") + "/orvante-XXXXXX";
+        const std::string base = usable ? temporary : "/tmp";
+        std::string pattern = base + "/orvante-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) {
-            why = pattern + ": " + SystemErrorText(errno).utf8_string();
+            why = base + ": " + SystemErrorText(errno).utf8_string();
             return std::string();
         }
         m_private = pattern;

@@ -1132,9 +1132,9 @@ TEST_F(EndToEnd, TwoInstancesEndingOneAfterTheOtherBothKeepTheirRecentFiles)
     EXPECT_NE(written.find("File1=" + first + "\nFile2=" + second + "\n"), std::string::npos) << written;
 }
 
-// Logging out sends SIGTERM, Ctrl+C in a terminal SIGINT, closing the terminal SIGHUP: each
-// ends the run as File > Exit does, also while a modal window is up, and the profile is
-// written, with the file opened and the window's placement.
+// Logging out sends SIGTERM, Ctrl+C in a terminal SIGINT, closing the terminal SIGHUP, and
+// SIGUSR1, SIGUSR2 and SIGALRM end a program by default: each ends the run as File > Exit does, also while a modal
+// window is up, and the profile is written, with the file opened and the window's placement.
 TEST_F(EndToEnd, ASignalToEndWritesTheProfileAsExitDoes)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
@@ -1150,6 +1150,9 @@ TEST_F(EndToEnd, ASignalToEndWritesTheProfileAsExitDoes)
         {"SIGTERM", SIGTERM, {}, nullptr},
         {"SIGINT with the About box up", SIGINT, {"alt+h", "a"}, "ORVANTE 정보"},
         {"SIGHUP with the Open dialog up", SIGHUP, {"ctrl+o"}, "파일 열기"},
+        {"SIGUSR1", SIGUSR1, {}, nullptr},
+        {"SIGUSR2", SIGUSR2, {}, nullptr},
+        {"SIGALRM with the About box up", SIGALRM, {"alt+h", "a"}, "ORVANTE 정보"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
