@@ -236,7 +236,12 @@ TEST_F(StartEnvironment, EveryHomeStartsWithFoldersTheEngineCanUse)
         wrapper.insert(wrapper.end(), c.environment.begin(), c.environment.end());
         const std::size_t before = ReadSiteLog().size();
         ASSERT_TRUE(Start({}, wrapper));
-        EXPECT_GE(WaitForRequest(KoreanHost(), kKoreanLoaded, before), 0);
+        const bool started = WaitForRequest(KoreanHost(), kKoreanLoaded, before) >= 0;
+        EXPECT_TRUE(started);
+        if (!started) {
+            Stop();
+            continue;
+        }
         EXPECT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/game/"), before), 0);
         const std::string used = VariableOfProgram(c.variable);
         struct stat info = {};
