@@ -121,16 +121,23 @@ TEST_F(EndToEnd, EachTabSpeaksItsEditionsLanguageUnderAnyDesktopLanguage)
 }
 
 // However the desktop's language is set, a start leaves no line on standard error that GLib's
-// log format marks as a warning or a critical: each is a toolkit call the program made wrong.
+// log format marks as a warning or a critical: each is a toolkit call the program made wrong. The
+// desktop has a session bus, as desktops do: without one, the engine's D-Bus proxy says it found
+// none.
 TEST_F(EndToEnd, AStartUnderAnyDesktopLanguageWritesNoWarningOrCriticalOfTheToolkits)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
+    const AccessibilityBus bus;
+    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
     // "Gtk-CRITICAL **", "GLib-GObject-WARNING **", and "(ORVANTE:1): WARNING **" where a
     // message has no domain.
     const std::regex flagged(R"((-|: )(WARNING|CRITICAL) \*\*)");
     for (const char* desktop : {"LANG=ko_KR.UTF-8", "LANG=C.UTF-8"}) {
         SCOPED_TRACE(desktop);
-        ASSERT_NO_FATAL_FAILURE(StartAndArm({"env", "-u", "LC_ALL", "-u", "LANGUAGE", desktop}));
+        std::vector<std::string> wrapper = bus.Wrapper();
+        wrapper.insert(wrapper.begin() + 1, {"-u", "LC_ALL", "-u", "LANGUAGE"});
+        wrapper.push_back(desktop);
+        ASSERT_NO_FATAL_FAILURE(StartAndArm(wrapper));
         std::istringstream lines(StandardError());
         std::string found;
         for (std::string line; std::getline(lines, line);)
