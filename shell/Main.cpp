@@ -3,12 +3,16 @@
 #include "desktop/AccessibleApplication.h"
 #include "desktop/CommandLineInfo.h"
 #include "desktop/DesktopRegistration.h"
+#include "desktop/EngineFolders.h"
 #include "desktop/SessionBus.h"
 #include "desktop/StandardError.h"
 #include "desktop/WindowClass.h"
 #include "res/AppIdentity.h"
 #include "res/CommandLineHelp.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 #include "shell/ORVANTEApp.h"
+#include "web/CollectorSignal.h"
 
 #include <gdk/gdk.h>
 
@@ -50,7 +54,12 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // Before any library has read the address: GLib and WebKit keep what they find first.
+    MoveCollectorSignalOffSigusr1();
+    // Before any library has read the folders or the bus address: GLib and WebKit keep what
+    // they find first. The folders go before the address, which may be in the runtime folder.
+    CEngineFolders folders;
+    if (!folders.Prepare())
+        return 1;
     CSessionBus::KeepUsableOnly();
     // The desktop groups the program's windows under this name (their WM_CLASS); it must be set
     // before the toolkit opens the display.
@@ -62,7 +71,7 @@ int main(int argc, char** argv)
     // argument that is not valid UTF-8; the arguments are parsed below, with its conversion.
     int toolkitArgc = 1;
     if (!wxEntryStart(toolkitArgc, argv)) {
-        WriteStandardError("ORVANTE: the display cannot be opened (is DISPLAY set?)");
+        WriteStandardError("ORVANTE: " + wxString(FindResourceString(IDS_DISPLAY_NOT_OPENED)));
         return 1;
     }
     // X11 desktops find the windows by their class; Wayland goes by the program name above.

@@ -55,6 +55,9 @@ int ConnectError(const std::string& path)
     return error == EAGAIN ? 0 : error;
 }
 
+// The folder of a socket path, its last "/" included.
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
 // Why one entry of an address ("transport:key=value,...") cannot be used; empty when it can or
 // cannot be told.
 wxString WhyEntryUnusable(const std::string& entry)
@@ -62,7 +65,7 @@ wxString WhyEntryUnusable(const std::string& entry)
     const std::size_t colon = entry.find(':');
     if (colon == std::string::npos || colon == 0)
         return FindResourceString(IDS_BUS_ADDRESS_UNREADABLE);
-    std::string path;
+    std::string path, written;
     for (const std::string& pair : Split(entry.substr(colon + 1), ',')) {
         // A transport with no keys at all ("disabled:").
         if (pair.empty() && colon + 1 == entry.size())
@@ -71,11 +74,17 @@ wxString WhyEntryUnusable(const std::string& entry)
         std::string value;
         if (equals == std::string::npos || equals == 0 || !DecodePercentEscapes(pair.substr(equals + 1), value))
             return FindResourceString(IDS_BUS_ADDRESS_UNREADABLE);
-        if (pair.compare(0, equals, "path") == 0)
+        if (pair.compare(0, equals, "path") == 0) {
             path = value;
+            written = pair.substr(equals + 1);
+        }
     }
     if (entry.compare(0, colon, "unix") != 0 || path.empty())
         return wxString();
+    // WebKit's sandbox binds the socket's folder as the address writes it, escapes and all, and
+    // ends the program when no folder has that name.
+    if (FolderOf(written) != FolderOf(path))
+        return FindResourceString(IDS_BUS_FOLDER_ESCAPED);
     const int error = ConnectError(path);
     if (error == ENOTSOCK)
         return FindResourceString(IDS_NOT_A_SOCKET);
@@ -98,23 +107,6 @@ wxString CSessionBus::WhyUnusable(const char* address)
     return reason;
 }
 
-namespace {
-
-// dbus-launch, which GLib runs when it finds no bus, records the bus it starts under
-// ~/.dbus/session-bus and, where it cannot, waits three seconds and ends that bus again.
-bool LaunchedBusCanBeRecorded()
-{
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0')
-        return false;
-    for (const std::string& folder : {std::string(home) + "/.dbus/session-bus", std::string(home) + "/.dbus"})
-        if (access(folder.c_str(), F_OK) == 0)
-            return access(folder.c_str(), W_OK | X_OK) == 0;
-    return access(home, W_OK | X_OK) == 0;
-}
-
-}  // namespace
-
 void CSessionBus::KeepUsableOnly()
 {
     if (const char* address = std::getenv(kVariable)) {
@@ -124,10 +116,11 @@ void CSessionBus::KeepUsableOnly()
         WriteStandardError(wxString::Format("ORVANTE: %s=%s: %s; %s", kVariable, wxString::FromUTF8(address), reason,
                                             wxString(FindResourceString(IDS_SESSION_BUS_DROPPED))));
     }
-    // GLib looks in the runtime folder next, and starts a bus of its own only after that.
+    // GLib looks in the runtime folder next and, finding no bus there either, starts one with
+    // dbus-launch, which outlives the program, starts an accessibility bus beside it and, in a
+    // home it cannot write, holds each web view back by three seconds.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const bool runtimeBus = runtime != nullptr && *runtime != '\0' && ConnectError(std::string(runtime) + "/bus") == 0;
-    if (runtimeBus || LaunchedBusCanBeRecorded())
+    if (runtime != nullptr && *runtime != '\0' && ConnectError(std::string(runtime) + "/bus") == 0)
         unsetenv(kVariable);
     else
         setenv(kVariable, kNoBus, 1);

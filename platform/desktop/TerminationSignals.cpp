@@ -9,9 +9,12 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// SIGUSR1 and SIGUSR2 mean nothing to the program, and end it by default without a word.
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2};
 constexpr guint kRetryMilliseconds = 50;
 
 // wx's own modal dialogs end through wx, so that ShowModal returns Cancel as usual; the dialogs
@@ -27,12 +30,20 @@ void DismissModalWindows()
     });
 }
 
+// GLib watches no SIGALRM; an alarm asks to end as SIGTERM does, which it watches.
+void OnAlarm(int) { kill(getpid(), SIGTERM); }
+
 }  // namespace
 
 CTerminationSignals::CTerminationSignals(std::function<bool()> end) : m_end(std::move(end))
 {
     for (const int signal : kSignals)
         m_sources.push_back(g_unix_signal_add(signal, &CTerminationSignals::OnSignal, this));
+    struct sigaction alarm = {};
+    alarm.sa_handler = OnAlarm;
+    sigemptyset(&alarm.sa_mask);
+    alarm.sa_flags = SA_RESTART;
+    sigaction(SIGALRM, &alarm, nullptr);
 }
 
 CTerminationSignals::~CTerminationSignals()
@@ -41,6 +52,7 @@ CTerminationSignals::~CTerminationSignals()
         g_source_remove(source);
     if (m_retry != 0)
         g_source_remove(m_retry);
+    std::signal(SIGALRM, SIG_DFL);
 }
 
 int CTerminationSignals::OnSignal(void* self)

@@ -4,7 +4,8 @@
 #include <vector>
 
 /// Takes the signals that ask a program to end (SIGTERM from a desktop logging out, SIGINT
-/// from Ctrl+C, SIGHUP from a closed terminal) into the event loop, so that the program ends
+/// from Ctrl+C, SIGHUP from a closed terminal; SIGUSR1, SIGUSR2 and SIGALRM, which end a
+/// program by default) into the event loop, so that the program ends
 /// as its own Exit command would. Any modal window open at that moment is dismissed first, as
 /// with its Cancel button; `end` then runs from the outermost dispatch once no modal window is
 /// left, and again a little later for as long as it returns false.

@@ -145,16 +145,23 @@ TEST_F(EndToEnd, EachTabSpeaksItsEditionsLanguageUnderAnyDesktopLanguage)
 }
 
 // However the desktop's language is set, a start leaves no line on standard error that GLib's
-// log format marks as a warning or a critical: each is a toolkit call the program made wrong.
+// log format marks as a warning or a critical: each is a toolkit call the program made wrong. The
+// desktop has a session bus, as desktops do: without one, the engine's D-Bus proxy says it found
+// none.
 TEST_F(EndToEnd, AStartUnderAnyDesktopLanguageWritesNoWarningOrCriticalOfTheToolkits)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
+    const AccessibilityBus bus;
+    ASSERT_TRUE(bus.IsRunning()) << bus.Failure();
     // "Gtk-CRITICAL **", "GLib-GObject-WARNING **", and "(ORVANTE:1): WARNING **" where a
     // message has no domain.
     const std::regex flagged(R"((-|: )(WARNING|CRITICAL) \*\*)");
     for (const char* desktop : {"LANG=ko_KR.UTF-8", "LANG=C.UTF-8"}) {
         SCOPED_TRACE(desktop);
-        ASSERT_NO_FATAL_FAILURE(StartAndArm({"env", "-u", "LC_ALL", "-u", "LANGUAGE", desktop}));
+        std::vector<std::string> wrapper = bus.Wrapper();
+        wrapper.insert(wrapper.begin() + 1, {"-u", "LC_ALL", "-u", "LANGUAGE"});
+        wrapper.push_back(desktop);
+        ASSERT_NO_FATAL_FAILURE(StartAndArm(wrapper));
         std::istringstream lines(StandardError());
         std::string found;
         for (std::string line; std::getline(lines, line);)
@@ -1179,9 +1186,9 @@ TEST_F(EndToEnd, TwoInstancesEndingOneAfterTheOtherBothKeepTheirRecentFiles)
     EXPECT_NE(written.find("File1=" + first + "\nFile2=" + second + "\n"), std::string::npos) << written;
 }
 
-// Logging out sends SIGTERM, Ctrl+C in a terminal SIGINT, closing the terminal SIGHUP: each
-// ends the run as File > Exit does, also while a modal window is up, and the profile is
-// written, with the file opened and the window's placement.
+// Logging out sends SIGTERM, Ctrl+C in a terminal SIGINT, closing the terminal SIGHUP, and
+// SIGUSR1, SIGUSR2 and SIGALRM end a program by default: each ends the run as File > Exit does, also while a modal
+// window is up, and the profile is written, with the file opened and the window's placement.
 TEST_F(EndToEnd, ASignalToEndWritesTheProfileAsExitDoes)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
@@ -1197,6 +1204,9 @@ TEST_F(EndToEnd, ASignalToEndWritesTheProfileAsExitDoes)
         {"SIGTERM", SIGTERM, {}, nullptr},
         {"SIGINT with the About box up", SIGINT, {"alt+h", "a"}, "ORVANTE 정보"},
         {"SIGHUP with the Open dialog up", SIGHUP, {"ctrl+o"}, "파일 열기"},
+        {"SIGUSR1", SIGUSR1, {}, nullptr},
+        {"SIGUSR2", SIGUSR2, {}, nullptr},
+        {"SIGALRM with the About box up", SIGALRM, {"alt+h", "a"}, "ORVANTE 정보"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

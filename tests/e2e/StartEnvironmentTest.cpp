@@ -5,6 +5,7 @@
 
 #include <iconv.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -68,6 +70,26 @@ protected:
         }
         return false;
     }
+
+    // The value of `variable` that the instance started last gave the processes it started
+    // (the environment it was started with is all that /proc shows of its own); empty when none
+    // of them has it.
+    std::string VariableOfProgram(const std::string& variable) const
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+            const std::string status = Contents(entry.path() / "status");
+            if (status.find("\nPPid:\t" + std::to_string(m_pid) + "\n") == std::string::npos)
+                continue;
+            const std::string environment = '\0' + Contents(entry.path() / "environ");
+            const std::size_t at = environment.find('\0' + variable + '=');
+            if (at == std::string::npos)
+                continue;
+            const std::size_t start = at + variable.size() + 2;
+            return environment.substr(start, environment.find('\0', start) - start);
+        }
+        return std::string();
+    }
 };
 
 // WebKit's sandbox cannot bind the folder of a socket that is gone, and ended the program; every
@@ -122,6 +144,151 @@ TEST_F(StartEnvironment, AReadOnlyHomeOpensTheWindowWithoutStartingASessionBus)
     EXPECT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
     EXPECT_GE(WaitForRequest(KoreanHost(), kKoreanLoaded), 0);
     EXPECT_FALSE(launched || BusLauncherRunning());
+}
+
+// WebKit's sandbox binds folders under the runtime folder and the cache, data and configuration
+// homes, and ended the program before any window where one could not be bound; where none was
+// set, the runtime's sockets went under the home's own path, which a bus address escapes. Each
+// folder that cannot serve is replaced for the run by a private one, said once, and nothing is
+// made where a folder is missing outside the home.
+TEST_F(StartEnvironment, EveryHomeStartsWithFoldersTheEngineCanUse)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const ScratchFolder files;
+    const std::string home = m_home;
+    const std::string hangulHome = files.At("한 글+/home");
+    std::filesystem::create_directories(hangulHome);
+    const std::string escapedRuntime = files.At("실행 폴더");
+    mkdir(escapedRuntime.c_str(), 0700);
+    const std::string relativeRuntime = "orvante-relative-" + std::to_string(getpid()) + "/run";
+    const struct {
+        const char* name;
+        std::string home;
+        std::vector<std::string> environment;  // as env makes it
+        const char* variable;                  // the folder replaced
+        std::string said;                      // the line's start; empty: nothing said
+        std::string notMade;                   // a folder the program must not make
+        bool cacheAFile = false;               // a file in the cache home's place
+    } cases[] = {
+        {"Hangul, a space and + in the home, no runtime folder",
+         hangulHome,
+         {"-u", "XDG_RUNTIME_DIR"},
+         "XDG_RUNTIME_DIR",
+         "",
+         hangulHome + "/.cache/at-spi"},
+        {"the cache a file",
+         home,
+         {"-u", "XDG_CACHE_HOME"},
+         "XDG_CACHE_HOME",
+         home + "/.cache: 디렉터리가 아닙니다; ",
+         "",
+         true},
+        {"the runtime folder a file",
+         home,
+         {"XDG_RUNTIME_DIR=/etc/passwd"},
+         "XDG_RUNTIME_DIR",
+         "XDG_RUNTIME_DIR=/etc/passwd: 디렉터리가 아닙니다; ",
+         ""},
+        {"the cache /dev/null",
+         home,
+         {"XDG_CACHE_HOME=/dev/null"},
+         "XDG_CACHE_HOME",
+         "XDG_CACHE_HOME=/dev/null: 디렉터리가 아닙니다; ",
+         ""},
+        {"the data home /dev/null",
+         home,
+         {"XDG_DATA_HOME=/dev/null"},
+         "XDG_DATA_HOME",
+         "XDG_DATA_HOME=/dev/null: 디렉터리가 아닙니다; ",
+         ""},
+        {"the configuration home /dev/null",
+         home,
+         {"XDG_CONFIG_HOME=/dev/null"},
+         "XDG_CONFIG_HOME",
+         "XDG_CONFIG_HOME=/dev/null: 디렉터리가 아닙니다; ",
+         ""},
+        {"the runtime folder missing outside the home",
+         home,
+         {"XDG_RUNTIME_DIR=" + files.At("gone/run")},
+         "XDG_RUNTIME_DIR",
+         "XDG_RUNTIME_DIR=" + files.At("gone/run") + ": 그런 파일이나 디렉터리가 없습니다; ",
+         files.At("gone")},
+        {"a relative runtime folder",
+         home,
+         {"XDG_RUNTIME_DIR=" + relativeRuntime},
+         "XDG_RUNTIME_DIR",
+         "XDG_RUNTIME_DIR=" + relativeRuntime + ": 절대 경로가 아닙니다; ",
+         relativeRuntime},
+        {"a runtime folder a bus address escapes",
+         home,
+         {"XDG_RUNTIME_DIR=" + escapedRuntime},
+         "XDG_RUNTIME_DIR",
+         "XDG_RUNTIME_DIR=" + escapedRuntime + ": 경로에 D-Bus 주소가 이스케이프하는 문자가 있어 ",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_home = c.home;
+        std::filesystem::remove_all(m_home + "/.cache");
+        if (c.cacheAFile)
+            std::ofstream(m_home + "/.cache").flush();
+        std::vector<std::string> wrapper = {"env", "-u", "DBUS_SESSION_BUS_ADDRESS"};
+        wrapper.insert(wrapper.end(), c.environment.begin(), c.environment.end());
+        const std::size_t before = ReadSiteLog().size();
+        ASSERT_TRUE(Start({}, wrapper));
+        const bool started = WaitForRequest(KoreanHost(), kKoreanLoaded, before) >= 0;
+        EXPECT_TRUE(started);
+        if (!started) {
+            Stop();
+            continue;
+        }
+        EXPECT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/game/"), before), 0);
+        const std::string used = VariableOfProgram(c.variable);
+        struct stat info = {};
+        EXPECT_EQ(stat(used.c_str(), &info), 0) << used;
+        EXPECT_TRUE(S_ISDIR(info.st_mode)) << used;
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << used;
+        EXPECT_FALSE(BusLauncherRunning());
+        Stop();
+        EXPECT_FALSE(std::filesystem::exists(used)) << used;
+        if (!c.notMade.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(c.notMade)) << c.notMade;
+        }
+        const std::string said = StandardError();
+        EXPECT_EQ(Occurrences(said, "ORVANTE: "), c.said.empty() ? 0 : 1) << said;
+        EXPECT_EQ(Occurrences(said, "ORVANTE: " + c.said), c.said.empty() ? 0 : 1) << said;
+    }
+    m_home = home;
+}
+
+// Where no folder of the program's own can be made either, it says so in one line and ends
+// with a failure, before it looks for a display.
+TEST_F(StartEnvironment, NoFolderForTheEngineEndsTheStartWithOneLine)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const std::vector<std::string> wrapper = {
+        "env",
+        "-u",
+        "XDG_RUNTIME_DIR",
+        "-u",
+        "TMPDIR",
+        "unshare",
+        "-m",
+        "--propagation",
+        "private",
+        "sh",
+        "-c",
+        "mount --bind /tmp /tmp && mount -o remount,bind,ro /tmp && exec \"$0\" \"$@\""};
+    ASSERT_TRUE(Start({}, wrapper));
+    EXPECT_EQ(WaitForExit(), 1);
+    const std::string said = StandardError();
+    EXPECT_EQ(Occurrences(said, "ORVANTE: "), 1) << said;
+    // The reason is the C library's, whose wording differs between releases.
+    EXPECT_EQ(said.rfind("ORVANTE: XDG_RUNTIME_DIR: 설정되어 있지 않습니다; 대신 쓸 폴더도 만들 수 없어 시작하지 "
+                         "않습니다: /tmp: ",
+                         0),
+              0u)
+        << said;
 }
 
 // Under a Korean UTF-8 locale and under no locale at all, what the program and the libraries in
@@ -207,6 +374,25 @@ TEST_F(StartEnvironment, WhatItSaysReadsInHangulWhereverTheLocalesSetAllows)
         ASSERT_EQ(WaitForExit(), 1);
         const std::string said = StandardError();
         EXPECT_NE(said.find(expected), std::string::npos) << said;
+    }
+}
+
+// Without a display the program can do nothing; it says so in Korean, whatever is wrong with
+// the display it was given.
+TEST_F(StartEnvironment, ADisplayThatCannotBeOpenedIsSaidInKorean)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> display;  // as env makes it
+    } cases[] = {{"no display", {}}, {"a display nobody serves", {"DISPLAY=:7919"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> wrapper = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+        wrapper.insert(wrapper.end(), c.display.begin(), c.display.end());
+        ASSERT_TRUE(Start({}, wrapper));
+        ASSERT_EQ(WaitForExit(), 1);
+        EXPECT_EQ(StandardError(), "ORVANTE: 화면을 열 수 없습니다. DISPLAY 환경 변수가 설정되어 있고 올바른지 "
+                                   "확인하십시오.\n");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -30,10 +31,17 @@ protected:
     {
         m_listening = Bind(m_folder + "/alive");
         listen(m_listening, 4);
+        mkdir((m_folder + "/한 글").c_str(), 0700);
+        m_listeningEscaped = Bind(m_folder + "/한 글/alive");
+        listen(m_listeningEscaped, 4);
         close(Bind(m_folder + "/dead"));
         std::ofstream(m_folder + "/file").flush();
     }
-    void TearDown() override { close(m_listening); }
+    void TearDown() override
+    {
+        close(m_listening);
+        close(m_listeningEscaped);
+    }
 
     static int Bind(const std::string& path)
     {
@@ -48,6 +56,7 @@ protected:
     const ScratchFolder m_scratch{"bus"};
     const std::string m_folder = m_scratch.Path();
     int m_listening = -1;
+    int m_listeningEscaped = -1;
 };
 
 TEST_F(BusFolder, OnlyAnAddressThatCannotServeIsUnusable)
@@ -67,6 +76,8 @@ TEST_F(BusFolder, OnlyAnAddressThatCannotServeIsUnusable)
         {"escape no hex", "unix:path=/tmp/bus%-1", "D-Bus 주소로 읽을 수 없습니다"},
         {"listening socket", "unix:path=" + m_folder + "/alive,guid=0123456789abcdef", nullptr},
         {"listening socket, escaped", "unix:path=" + m_folder + "/%61live", nullptr},
+        {"listening socket in a folder the address escapes", "unix:path=" + m_folder + "/%ed%95%9c%20%ea%b8%80/alive",
+         "이스케이프되어 웹 엔진의 샌드박스가 쓸 수 없습니다"},
         {"abstract socket", "unix:abstract=/tmp/dbus-XXXXXXXX", nullptr},
         {"empty abstract socket", "unix:abstract=", nullptr},
         {"tcp", "tcp:host=localhost,port=1", nullptr},
@@ -85,8 +96,9 @@ TEST_F(BusFolder, OnlyAnAddressThatCannotServeIsUnusable)
 }
 
 // What the environment holds for the program's libraries once the check has run, and what was
-// said about it.
-TEST_F(BusFolder, AnUnusableAddressIsDroppedWithOneLineAndNoBusIsStartedWhereItCannotLast)
+// said about it. Whether the home could record a bus that GLib started makes no difference: none
+// is started.
+TEST_F(BusFolder, AnUnusableAddressIsDroppedWithOneLineAndNoBusIsEverStarted)
 {
     const std::string dead = "unix:path=" + m_folder + "/dead";
     const std::string alive = "unix:path=" + m_folder + "/alive";
@@ -101,11 +113,11 @@ TEST_F(BusFolder, AnUnusableAddressIsDroppedWithOneLineAndNoBusIsStartedWhereItC
         bool said;
     } cases[] = {
         {"usable address kept", alive, m_folder, gone, alive, false},
-        {"unusable address, no bus in the runtime folder", dead, m_folder, home, std::nullopt, true},
+        {"unusable address, no bus in the runtime folder", dead, m_folder, home, std::string("disabled:"), true},
         {"unusable address, no bus anywhere, no home to record one", dead, m_folder, gone, std::string("disabled:"),
          true},
         {"unusable address, a bus in the runtime folder", dead, m_folder + "/runtime", gone, std::nullopt, true},
-        {"no address, no bus in the runtime folder", std::nullopt, m_folder, home, std::nullopt, false},
+        {"no address, no bus in the runtime folder", std::nullopt, m_folder, home, std::string("disabled:"), false},
         {"no address, no bus anywhere, no home to record one", std::nullopt, m_folder, gone, std::string("disabled:"),
          false},
         {"no address, a bus in the runtime folder", std::nullopt, m_folder + "/runtime", gone, std::nullopt, false},
