@@ -304,33 +304,34 @@ def print_table(results, rounds, steps):
     median = statistics.median
     names = list(results)
 
-    def row(label, values, form, compare):
-        print(f"{label:52}" + "".join(f" {v:{form}}" for v in values) + f" {compare(*values[:2]):{form}}")
+    def row(label, values, form, ratio=False):
+        """The programs' figures and ORVANTE's difference from the floor, or ratio to it."""
+        compare = f"{values[0] / values[1]:10.3f}" if ratio else f"{values[0] - values[1]:+10.2f}"
+        print(f"{label:58}" + "".join(f" {v:{form}}" for v in values) + " " + compare)
 
     steps_of = {lead: sum(1 for r in results["ORVANTE"] for s in r["steps"] if s["lead"] == lead) for lead in ("ko", "en")}
     print()
-    print(f"{'scrolling side by side, ' + str(rounds) + ' rounds':52}" + "".join(f" {n:>10}" for n in names)
+    print(f"{'scrolling side by side, ' + str(rounds) + ' rounds':58}" + "".join(f" {n:>10}" for n in names)
           + f" {'diff':>10}")
     for lead, label in (("ko", "the wheel over the Korean page leads"), ("en", "Page Down/Up in the English page leads")):
         print(f"{label} ({steps_of[lead]} steps)")
         for key, what in (("first", "its first scroll to the other's"), ("last", "its last scroll to the other's")):
             for stat, stat_name in ((median, "median"), (p90, "90th percentile")):
-                row(f"  {what}: {stat_name} (ms)", [stat(latencies(results[n], lead, key)) for n in names], "10.2f",
-                    lambda o, b: o - b)
-        print(f"{'  steps the other page followed':52}" + "".join(f" {len(latencies(results[n], lead, 'first')):>10}"
+                row(f"  {what}: {stat_name} (ms)", [stat(latencies(results[n], lead, key)) for n in names], "10.2f")
+        print(f"{'  steps the other page followed':58}" + "".join(f" {len(latencies(results[n], lead, 'first')):>10}"
                                                                for n in names))
     for key, label in (("busy_before", "tree busy after the article's load (s)"),
                        ("idle_before", "  then idle CPU (ms per s)"),
                        ("busy_after", "tree busy after the last step (s)"),
                        ("idle_after", "  then idle CPU (ms per s)")):
-        row(label, [median([r[key] for r in results[n]]) for n in names], "10.1f", lambda o, b: o - b)
+        row(label, [median([r[key] for r in results[n]]) for n in names], "10.1f")
     if steps:
+        print(f"{'':58}" + "".join(f" {'':>10}" for _ in names) + f" {'ratio':>10}")
         for key, label in (("memory_before", f"process tree memory before {steps:,} steps (MiB)"),
                            ("memory_after", "  the same after them (MiB)")):
-            row(label, [median([r[key] for r in results[n]]) for n in names], "10.1f", lambda o, b: o / b)
+            row(label, [median([r[key] for r in results[n]]) for n in names], "10.1f", ratio=True)
         row("  after against before, round by round",
-            [median([r["memory_after"] / r["memory_before"] for r in results[n]]) for n in names], "10.3f",
-            lambda o, b: o / b)
+            [median([r["memory_after"] / r["memory_before"] for r in results[n]]) for n in names], "10.3f", ratio=True)
 
 
 def main():
