@@ -183,13 +183,32 @@ if (new URLSearchParams(location.search).get('self') === document.documentElemen
 </script>"""
 
 
+# For scripts/bench: with ORVANTE_BENCH_SCROLL=1 the article also reports every scroll event, its
+# wall-clock time and top, in batches once scrolling has rested for 100 ms or every 50 events:
+# /beacon?scrolled=<path>&events=<ms>:<px>,<ms>:<px>,... In a block of its own, so that its names
+# are not the report's above.
+BENCH_SCROLL = "" if not os.environ.get("ORVANTE_BENCH_SCROLL") else """<script>{
+let events = [], quiet = 0;
+const send = () => {
+  clearTimeout(quiet);
+  fetch('/beacon?scrolled=' + encodeURIComponent(location.pathname) + '&events=' + events.join(','), {keepalive: true});
+  events = [];
+};
+addEventListener('scroll', () => {
+  events.push((performance.timeOrigin + performance.now()).toFixed(2) + ':' + Math.round(scrollY));
+  clearTimeout(quiet);
+  if (events.length >= 50) send(); else quiet = setTimeout(send, 100);
+}, {passive: true});
+}</script>"""
+
+
 def article(lang):
     parts = ""
     for number, paragraphs in enumerate(ARTICLE_PARTS[lang], 1):
         title = f"{number}부" if lang == "ko" else f"Part {number}"
         text = "".join(f"<p>{ARTICLE_SENTENCE[lang] * 8}</p>" for _ in range(paragraphs))
         parts += f"<section><h2>{title}</h2>{text}</section>"
-    return f'<a id="self" href="?self=ko">self</a><article>{parts}</article>' + ARTICLE_REPORT
+    return f'<a id="self" href="?self=ko">self</a><article>{parts}</article>' + ARTICLE_REPORT + BENCH_SCROLL
 
 
 # Pages that scroll against the program, in both editions at /ko/scroll/<name>/ and

@@ -1,6 +1,8 @@
 // The floor of this stack for the benchmark: two wxWebView tabs of one wxAuiMDIParentFrame,
 // the Korean start page first and the English one 500 ms later, and on each committed
-// navigation of one tab the rewritten address loaded in the other unless it is already there.
+// navigation of one tab the rewritten address loaded in the other unless it is already there;
+// each scroll of a page takes the other to the same fraction of its scrollable height. With
+// --side-by-side the two tabs are split into two groups, so that both pages are in view.
 // Nothing else: no menus, bars, profile, documents, sandbox or echo flags.
 #include "pairing/SiteEdition.h"
 
@@ -12,6 +14,17 @@
 
 namespace {
 
+// A page placed by the other's scroll does not send its own scroll back.
+constexpr char kFollowScript[] = R"js((() => {
+const range = () => Math.max(1, document.scrollingElement.scrollHeight - document.scrollingElement.clientHeight);
+let placed = -1;
+window.bareFollow = fraction => { scrollTo({top: fraction * range(), behavior: 'instant'}); placed = scrollY; };
+addEventListener('scroll', () => {
+  if (scrollY !== placed) window.webkit.messageHandlers.bareScroll.postMessage(String(scrollY / range()));
+  placed = -1;
+}, {passive: true});
+})();)js";
+
 class BareMirrorApp : public wxApp {
 public:
     bool OnInit() override
@@ -19,7 +32,12 @@ public:
         m_frame = new wxAuiMDIParentFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(1100, 800));
         m_frame->Show();
         m_views[0] = OpenTab(SiteEdition::Korean);
-        m_second.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_views[1] = OpenTab(SiteEdition::English); });
+        const bool sideBySide = argc > 1 && argv[1] == wxString("--side-by-side");
+        m_second.Bind(wxEVT_TIMER, [this, sideBySide](wxTimerEvent&) {
+            m_views[1] = OpenTab(SiteEdition::English);
+            if (sideBySide)
+                m_frame->GetNotebook()->Split(1, wxRIGHT);
+        });
         m_second.StartOnce(500);
         return true;
     }
@@ -41,6 +59,12 @@ private:
             const wxString mapped(MapUrlToOtherEdition(event.GetURL().ToStdWstring(), edition).url);
             if (mapped != other->GetCurrentURL())
                 other->LoadURL(mapped);
+        });
+        view->AddScriptMessageHandler("bareScroll");
+        view->AddUserScript(kFollowScript);
+        view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, [this, index](wxWebViewEvent& event) {
+            if (wxWebView* other = m_views[1 - index])
+                other->RunScriptAsync("bareFollow(" + event.GetString() + ")");
         });
         return view;
     }
