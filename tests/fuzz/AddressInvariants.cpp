@@ -102,7 +102,9 @@ std::wstring DecodeAddress(const std::uint8_t* data, std::size_t size)
     std::wstring url;
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t b = data[i];
-        if (b < tokens.size())
+        if (b >= 0x20 && b < 0x7F)
+            url += static_cast<wchar_t>(b);
+        else if (b < tokens.size())
             url += tokens[b];
         else if (b < tokens.size() + kRareCharacters.size())
             url += kRareCharacters[b - tokens.size()];
