@@ -119,7 +119,7 @@ std::string Check(const std::wstring& url)
     std::ostringstream broken;
     const std::wstring original = url;
 
-    const auto startsAt = [&url](const std::vector<std::size_t>& at) { return !at.empty() && at.front() == 0; };
+    const auto startsAt = [](const std::vector<std::size_t>& at) { return !at.empty() && at.front() == 0; };
     const bool inEither = startsAt(OccurrencesOf(url, GetEditionRoot(SiteEdition::Korean))) ||
                           startsAt(OccurrencesOf(url, GetEditionRoot(SiteEdition::English)));
     if (IsEditionUrl(url) != inEither)
