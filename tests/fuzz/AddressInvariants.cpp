@@ -102,7 +102,9 @@ std::wstring DecodeAddress(const std::uint8_t* data, std::size_t size)
     std::wstring url;
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t b = data[i];
-        if (b < tokens.size())
+        if (b >= 0x20 && b < 0x7F)
+            url += static_cast<wchar_t>(b);
+        else if (b < tokens.size())
             url += tokens[b];
         else if (b < tokens.size() + kRareCharacters.size())
             url += kRareCharacters[b - tokens.size()];
@@ -117,7 +119,7 @@ std::string Check(const std::wstring& url)
     std::ostringstream broken;
     const std::wstring original = url;
 
-    const auto startsAt = [&url](const std::vector<std::size_t>& at) { return !at.empty() && at.front() == 0; };
+    const auto startsAt = [](const std::vector<std::size_t>& at) { return !at.empty() && at.front() == 0; };
     const bool inEither = startsAt(OccurrencesOf(url, GetEditionRoot(SiteEdition::Korean))) ||
                           startsAt(OccurrencesOf(url, GetEditionRoot(SiteEdition::English)));
     if (IsEditionUrl(url) != inEither)

@@ -8,9 +8,10 @@
 // reference scans. Shared by the libFuzzer target and the seeded property test.
 namespace AddressInvariants {
 
-/// Turns fuzzer bytes into an address. Low byte values stand for whole edition texts, their
+/// Turns fuzzer bytes into an address. Printable ASCII stands for itself, so an address written
+/// out as text is its own input; the lowest byte values stand for whole edition texts, their
 /// near misses and case variants, so matches, adjacent and overlapping matches turn up often;
-/// the rest become characters from ASCII, Hangul, NUL and the ends of the wide range.
+/// the next for characters from Hangul, NUL and the ends of the wide range; the rest for ASCII.
 std::wstring DecodeAddress(const std::uint8_t* data, std::size_t size);
 
 /// Checks every property for one address; returns an empty string, or what was broken.

@@ -50,8 +50,7 @@ TEST(AddressProperties, DecodedInputHoldsEditionTexts)
     const std::uint8_t bytes[] = {0, 0, 7, 3, 'z'};
     const std::wstring& korean = GetEditionSegment(SiteEdition::Korean);
     EXPECT_EQ(AddressInvariants::DecodeAddress(bytes, sizeof bytes),
-              korean + korean + GetEditionRoot(SiteEdition::English) + korean.substr(0, korean.size() - 1) +
-                  std::wstring(1, static_cast<wchar_t>(0x20 + ('z' % 0x5F))));
+              korean + korean + GetEditionRoot(SiteEdition::English) + korean.substr(0, korean.size() - 1) + L"z");
     EXPECT_EQ(MapUrlToOtherEdition(AddressInvariants::DecodeAddress(bytes, sizeof bytes), SiteEdition::Korean).count,
               2u);
 }
