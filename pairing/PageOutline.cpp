@@ -26,6 +26,18 @@ template <class Number> bool Read(std::string_view field, Number& value)
     return error == std::errc() && stop == end && !field.empty();
 }
 
+// A place one step further down from `from`; 0 is left for no place.
+std::uint64_t Extended(std::uint64_t from, std::string_view step)
+{
+    std::uint64_t digest = 14695981039346656037ull;  // FNV-1a
+    const auto add = [&digest](unsigned char byte) { digest = (digest ^ byte) * 1099511628211ull; };
+    for (int shift = 0; shift < 64; shift += 8)
+        add(static_cast<unsigned char>(from >> shift));
+    for (const char c : step)
+        add(static_cast<unsigned char>(c));
+    return digest != 0 ? digest : 1;
+}
+
 bool IsHeading(std::string_view tag) { return tag.size() == 2 && tag[0] == 'h' && tag[1] >= '1' && tag[1] <= '6'; }
 
 // The places already given among one landmark's children. A heading's place counts the headings
@@ -75,16 +87,16 @@ std::optional<CPageOutline> CPageOutline::Parse(std::string_view text)
         }
         const Landmark* parent =
             landmark.parent < 0 ? nullptr : &outline.m_landmarks[static_cast<std::size_t>(landmark.parent)];
-        landmark.place = (parent != nullptr ? parent->place : std::string()) + '/' + step;
+        landmark.place = Extended(parent != nullptr ? parent->place : 0, step);
         if (!landmark.id.empty())
-            landmark.anchored = '#' + landmark.id;
-        else if (parent != nullptr && !parent->anchored.empty())
-            landmark.anchored = parent->anchored + '/' + step;
+            landmark.anchored = Extended(0, '#' + landmark.id);
+        else if (parent != nullptr && parent->anchored != 0)
+            landmark.anchored = Extended(parent->anchored, step);
         outline.m_byPlace.emplace(landmark.place, index);
         // The first, where a page repeats an id.
         if (!landmark.id.empty())
             outline.m_byId.emplace(landmark.id, index);
-        else if (!landmark.anchored.empty())
+        else if (landmark.anchored != 0)
             outline.m_byAnchored.emplace(landmark.anchored, index);
         outline.m_landmarks.push_back(std::move(landmark));
         children.emplace_back();
@@ -117,14 +129,14 @@ int CPageOutline::FirstBelow(double y) const
 
 int CPageOutline::CounterpartOf(const Landmark& other) const
 {
-    const auto find = [](const std::unordered_map<std::string, int>& index, const std::string& key) {
-        const auto found = key.empty() ? index.end() : index.find(key);
-        return found != index.end() ? found->second : -1;
-    };
-    for (const int found : {find(m_byId, other.id), find(m_byAnchored, other.anchored), find(m_byPlace, other.place)})
-        if (found >= 0)
-            return found;
-    return -1;
+    if (!other.id.empty())
+        if (const auto found = m_byId.find(other.id); found != m_byId.end())
+            return found->second;
+    if (other.anchored != 0)
+        if (const auto found = m_byAnchored.find(other.anchored); found != m_byAnchored.end())
+            return found->second;
+    const auto found = m_byPlace.find(other.place);
+    return found != m_byPlace.end() ? found->second : -1;
 }
 
 bool CPageOutline::Contains(int outer, int inner) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,11 @@
 class CPageOutline {
 public:
     struct Landmark {
-        std::string place;     ///< its place in the structure: the same in both editions of a template
-        std::string anchored;  ///< its place from the nearest landmark with an id; empty when none has one
-        std::string id;        ///< its id, percent-encoded; empty when it has none
+        /// Its place in the structure, the same in both editions of a template, as a digest of the
+        /// steps from the top down to it: a page's own nesting costs no more than its size.
+        std::uint64_t place = 0;
+        std::uint64_t anchored = 0;  ///< its place from the nearest landmark with an id; 0 when none has one
+        std::string id;              ///< its id, percent-encoded; empty when it has none
         double top = 0;
         double height = -1;  ///< negative when it is not laid out
         int parent = -1;     ///< the landmark it lies in, or -1
@@ -52,9 +55,9 @@ private:
     double m_maxTop = 0;
     double m_viewHeight = 0;
     std::vector<Landmark> m_landmarks;
-    std::unordered_map<std::string, int> m_byPlace;
+    std::unordered_map<std::uint64_t, int> m_byPlace;
     std::unordered_map<std::string, int> m_byId;
-    std::unordered_map<std::string, int> m_byAnchored;
+    std::unordered_map<std::uint64_t, int> m_byAnchored;
 };
 
 /// Where the page of `to` is to be scrolled so that it shows what the page of `from` shows with

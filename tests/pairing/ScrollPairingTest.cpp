@@ -162,6 +162,21 @@ TEST(PageOutline, RefusesWhatIsNoOutline)
     EXPECT_TRUE(CPageOutline().IsEmpty());
 }
 
+// A page may nest its landmarks as deep as it likes under names as long as it likes: each costs
+// the outline its own size, not its parents' too.
+TEST(PageOutline, AnyNestingCostsNoMoreThanItsText)
+{
+    const std::string tag(200, 'x');
+    std::string text = "2000000\t600";
+    for (std::size_t i = 0; i < CPageOutline::kMaxLandmarks; ++i)
+        text += "\n" + std::to_string(static_cast<int>(i) - 1) + "\t" + tag + "\t\t" + std::to_string(i * 100) + "\t" +
+                std::to_string(2000000 - i * 100);
+    const std::optional<CPageOutline> deep = CPageOutline::Parse(text);
+    ASSERT_TRUE(deep.has_value());
+    // The innermost landmark across the line is the deepest, its counterpart in the same nesting.
+    EXPECT_DOUBLE_EQ(CorrespondingTop(*deep, 1000050, *deep), 1000050);
+}
+
 class ScrollPairingTest : public testing::Test {
 protected:
     void SetUp() override
