@@ -32,7 +32,7 @@ void CORVANTEView::OnInitialUpdate()
     CHtmlView::Navigate2(GetStartPage(m_bKoreanEdition == 1 ? SiteEdition::Korean : SiteEdition::English));
     // The English view follows the Korean one by the start-up timer; its page can load now.
     if (edition == SiteEdition::Korean)
-        LoadPageAhead(GetEditionLanguages(SiteEdition::English), GetStartPage(SiteEdition::English));
+        LoadPageAhead(GetFrame(), GetEditionLanguages(SiteEdition::English), GetStartPage(SiteEdition::English));
 }
 
 namespace {

@@ -5,8 +5,8 @@
 #include "web/PageAccessible.h"
 
 #include <webkit2/webkit2.h>
-#include <wx/app.h>
 #include <wx/log.h>
+#include <wx/weakref.h>
 #include <wx/webview.h>
 
 #include <cstring>
@@ -16,6 +16,7 @@ namespace {
 
 // The view made ahead of its tab, from the moment it is asked for until a tab takes it.
 struct ViewAhead {
+    wxWeakRef<wxWindow> window;
     PageLanguages languages;
     wxWebView* view = nullptr;
     PageLoadedAhead page;
@@ -109,13 +110,12 @@ void Watch(wxWebView* view, bool watched)
     }
 }
 
-// Hidden in the main window, wx's view has a parent as it must, is never drawn and takes no key.
+// wx's view has a parent, as it must, where it is laid out by nothing and never drawn.
 gboolean MakeAheadNow(gpointer)
 {
-    wxWindow* window = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
-    if (!std::exchange(g_ahead.awaited, false) || window == nullptr)
+    if (!std::exchange(g_ahead.awaited, false) || g_ahead.window == nullptr)
         return G_SOURCE_REMOVE;
-    g_ahead.view = NewWebView(window, g_ahead.languages, false);
+    g_ahead.view = NewWebView(g_ahead.window, g_ahead.languages, false);
     if (g_ahead.view == nullptr)
         return G_SOURCE_REMOVE;
     Watch(g_ahead.view, true);
@@ -128,10 +128,11 @@ gboolean MakeAheadNow(gpointer)
 
 // A GLib idle source, not the toolkit's CallAfter: that one runs later, and measured, it held
 // the first page's own request up.
-void LoadPageAhead(const PageLanguages& languages, const wxString& firstPage)
+void LoadPageAhead(wxWindow* window, const PageLanguages& languages, const wxString& firstPage)
 {
     if (g_ahead.view != nullptr || g_ahead.awaited)
         return;
+    g_ahead.window = window;
     g_ahead.languages = languages;
     g_ahead.page = PageLoadedAhead();
     g_ahead.page.asked = firstPage;

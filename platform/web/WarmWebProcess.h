@@ -9,9 +9,9 @@
 class wxWebView;
 class wxWindow;
 
-/// A web view made ahead of the tab that is to show it: hidden in the program's main window, it
-/// starts its web process and loads the tab's first page while the program waits to open the
-/// tab. The tab takes the view over, page and all, and asks for nothing again; until then nothing
+/// A web view made ahead of the tab that is to show it: hidden in the window of the tab that asked
+/// for it, it starts its web process and loads the tab's first page while the program waits to
+/// open the tab. The tab takes the view over, page and all, and asks for nothing again; until then nothing
 /// else hears of the page, which is mirrored nowhere.
 
 /// How far the page loaded ahead had come when its tab took the view: what wx reported of it.
@@ -22,10 +22,11 @@ struct PageLoadedAhead {
     bool failed = false;  ///< a load of the view's failed
 };
 
-/// Makes, at the next idle moment, the web view of the next tab read in `languages`, and has it
-/// load `firstPage`, unless one is made or awaited already: after the load just asked for has
-/// launched its own web process, beside which this one starts.
-void LoadPageAhead(const PageLanguages& languages, const wxString& firstPage);
+/// Makes, at the next idle moment, the web view of the next tab read in `languages`, hidden in
+/// `window`, and has it load `firstPage`, unless one is made or awaited already: after the load
+/// just asked for has launched its own web process, beside which this one starts. The view goes
+/// with `window` if no tab has taken it by then.
+void LoadPageAhead(wxWindow* window, const PageLanguages& languages, const wxString& firstPage);
 
 /// Has WebKit start its network process now, before any view asks it for a page, where WebKit
 /// can connect ahead: the connection the next tab's process asks for is then made while the
