@@ -195,8 +195,10 @@ void CHtmlView::Navigate2(const wxString& url)
     // An input of the user's on the page shown did not lead here: it leads nowhere now.
     TakeUserNavigation();
     if (m_firstLoad == FirstLoad::NotAsked && !m_ahead.asked.empty()) {
-        TakePageLoadedAhead(url);
-        return;
+        const bool there = url == m_ahead.asked;
+        TakePageLoadedAhead();
+        if (there)
+            return;
     }
     if (m_firstLoad == FirstLoad::Pending) {
         m_heldUrl = url;
@@ -208,14 +210,11 @@ void CHtmlView::Navigate2(const wxString& url)
 }
 
 // The page loaded before the view was made is the view's first, as if asked for now: what wx
-// reported of it so far is reported now, in the order it came, and the rest as it comes. Another
-// address waits for that page's commit, as behind any first page.
-void CHtmlView::TakePageLoadedAhead(const wxString& url)
+// reported of it so far is reported now, in the order it came, and the rest as it comes.
+void CHtmlView::TakePageLoadedAhead()
 {
     const PageLoadedAhead ahead = std::exchange(m_ahead, PageLoadedAhead());
     m_firstLoad = FirstLoad::Pending;
-    if (url != ahead.asked)
-        m_heldUrl = url;
     if (!ahead.committed.empty()) {
         OnCommitted(ahead.committed);
         if (ahead.loaded)

@@ -81,7 +81,7 @@ protected:
 private:
     CNativeView* Native() const;
     void ListenToNativeView();
-    void TakePageLoadedAhead(const wxString& url);
+    void TakePageLoadedAhead();
     wxString SettleFirstLoad();  // ends the wait for the first page; the page held back, if any
     void OnFirstLoadSettled();
     void ShowCrashNotice();
