@@ -30,10 +30,9 @@ void CORVANTEView::OnInitialUpdate()
     if (auto* doc = dynamic_cast<CORVANTEDoc*>(GetDocument()))
         doc->SetTitle(GetEditionTitle(edition));
     CHtmlView::Navigate2(GetStartPage(m_bKoreanEdition == 1 ? SiteEdition::Korean : SiteEdition::English));
-    // The English view follows the Korean one by the start-up timer; its web process can start now.
+    // The English view follows the Korean one by the start-up timer; its page can load now.
     if (edition == SiteEdition::Korean)
-        StartWebProcessAhead(GetEditionLanguages(SiteEdition::English),
-                             wxString(GetStartPage(SiteEdition::English)).utf8_string());
+        LoadPageAhead(GetFrame(), GetEditionLanguages(SiteEdition::English), GetStartPage(SiteEdition::English));
 }
 
 namespace {

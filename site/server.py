@@ -580,6 +580,32 @@ def worker_answer(path, accept_language):
     return 200, PAGE.format(lang=lang, title="worker", body=body).encode(), "text/html; charset=utf-8"
 
 
+# For the tests of the English start page, which the English tab's web view loads before the tab
+# is shown. A request to /english-start (on either port) sets how the page answers from then on:
+# ?answer=held holds each request for it until ?answer= or another answer comes, ?answer=broken
+# drops its connection, ?answer= answers at once. /english-start answers with how many requests
+# for the page are held at that moment, before the new answer releases them.
+class EnglishStartSwitch:
+    PATH = "/en/game/"
+
+    def __init__(self):
+        self.answer, self.held, self.changed = "", 0, threading.Condition()
+
+    def set(self, answer):
+        with self.changed:
+            held, self.answer = self.held, answer
+            self.changed.notify_all()
+        return held
+
+    def hold(self):
+        """Holds the request while the answer is "held"; the answer to give then."""
+        with self.changed:
+            self.held += 1
+            self.changed.wait_for(lambda: self.answer != "held", timeout=120)
+            self.held -= 1
+            return self.answer
+
+
 DOWNLOAD_BODY = b"ORVANTE sample download\n" * 64
 
 
@@ -611,6 +637,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         path, _, _query = self.path.partition("?")
+        if path == "/english-start":
+            held = self.server.english_start.set(urllib.parse.parse_qs(_query).get("answer", [""])[0])
+            return self.send(200, str(held).encode(), "text/plain")
+        if path == EnglishStartSwitch.PATH and self.server.english_start.answer:
+            if self.server.english_start.hold() == "broken":
+                return self.drop_connection()
         if path == "/beacon":
             return self.send(204, b"")
         if path.startswith(("/ko/worker/", "/en/worker/")):
@@ -817,9 +849,11 @@ def main():
         server.socket = context.wrap_socket(server.socket, server_side=True)
     plain = http.server.ThreadingHTTPServer((args.address, args.plain_port), Handler)
     flags = set()
+    english_start = EnglishStartSwitch()
     for one in (server, plain):
         one.daemon_threads = True
         one.pages, one.log, one.log_lock, one.seen, one.flags = site_pages, log, log_lock, set(), flags
+        one.english_start = english_start
     threading.Thread(target=plain.serve_forever, daemon=True).start()
     print("ready", flush=True)
     try:

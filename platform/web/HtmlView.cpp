@@ -7,7 +7,6 @@
 #include "res/Resource.h"
 #include "resources/AppMessageBox.h"
 #include "resources/ResourceLoader.h"
-#include "web/PageAccessible.h"
 #include "web/ProgramPage.h"
 #include "web/SilentPrint.h"
 #include "web/WarmWebProcess.h"
@@ -109,13 +108,10 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     if (frame == nullptr)
         return false;
 
-    CPageAccessible::AnswerForViews();
-    TakeOverWebProcess(WebContextFor(m_languages),
-                       [&] { m_pBrowserApp = wxWebView::New(frame, wxID_ANY, wxString()); });
+    m_pBrowserApp = MakeWebView(frame, m_languages, m_ahead);
     if (m_pBrowserApp == nullptr)
         return false;
-    wxLogTrace(kTraceMask, "web view made");
-    TellScriptsTheLanguages(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()), m_languages);
+    wxLogTrace(kTraceMask, "web view made%s", m_ahead.asked.empty() ? "" : ", its page loaded ahead");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pBrowserApp, 1, wxEXPAND);
     frame->SetSizer(sizer);
@@ -131,19 +127,15 @@ bool CHtmlView::OnCreate(wxDocument* doc, long flags)
     // leave GTK's focus where it was, and the page would hear no key.
     if (auto* child = dynamic_cast<CMDIChildWndEx*>(frame))
         child->SetPage(GTK_WIDGET(m_pBrowserApp->GetNativeBackend()));
-    ConnectNativeSignals();
+    ListenToNativeView();
     return true;
 }
 
-void CHtmlView::ConnectNativeSignals()
+void CHtmlView::ListenToNativeView()
 {
-    auto* native = static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend());
-    // wx's handler of WebKit's "create" returns the parent view, which aborts WebKit; the
-    // native view's own handler takes its place.
-    const guint create = g_signal_lookup("create", WEBKIT_TYPE_WEB_VIEW);
-    g_signal_handlers_disconnect_matched(native, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
-                                         create, 0, nullptr, nullptr, m_pBrowserApp);
-    CNativeView::Attach(native, this).SetTabName(GetFrame()->GetLabel());
+    CNativeView* native = Native();
+    native->SetListener(this);
+    native->SetTabName(GetFrame()->GetLabel());
 }
 
 bool CHtmlView::OnClose(bool deleteWindow)
@@ -202,6 +194,12 @@ void CHtmlView::Navigate2(const wxString& url)
     wxLogTrace(kTraceMask, "navigate %s", url);
     // An input of the user's on the page shown did not lead here: it leads nowhere now.
     TakeUserNavigation();
+    if (m_firstLoad == FirstLoad::NotAsked && !m_ahead.asked.empty()) {
+        const bool there = url == m_ahead.asked;
+        TakePageLoadedAhead();
+        if (there)
+            return;
+    }
     if (m_firstLoad == FirstLoad::Pending) {
         m_heldUrl = url;
         return;
@@ -209,6 +207,21 @@ void CHtmlView::Navigate2(const wxString& url)
     if (m_firstLoad == FirstLoad::NotAsked)
         m_firstLoad = FirstLoad::Pending;
     m_pBrowserApp->LoadURL(url);
+}
+
+// The page loaded before the view was made is the view's first, as if asked for now: what wx
+// reported of it so far is reported now, in the order it came, and the rest as it comes.
+void CHtmlView::TakePageLoadedAhead()
+{
+    const PageLoadedAhead ahead = std::exchange(m_ahead, PageLoadedAhead());
+    m_firstLoad = FirstLoad::Pending;
+    if (!ahead.committed.empty()) {
+        OnCommitted(ahead.committed);
+        if (ahead.loaded)
+            OnPageLoaded(ahead.committed);
+    } else if (ahead.failed) {
+        OnFirstLoadSettled();
+    }
 }
 
 wxString CHtmlView::SettleFirstLoad()
@@ -326,22 +339,24 @@ void CHtmlView::OnNoticeButton(wxCommandEvent&)
         pressed();
 }
 
-void CHtmlView::OnNavigated(wxWebViewEvent& event)
+void CHtmlView::OnNavigated(wxWebViewEvent& event) { OnCommitted(event.GetURL()); }
+
+void CHtmlView::OnCommitted(const wxString& url)
 {
     HideNotice();
     // wx's own blank document commits too, before or after the first page was asked for.
-    if (event.GetURL() != wxWebViewDefaultURLStr && !event.GetURL().empty())
+    if (url != wxWebViewDefaultURLStr && !url.empty())
         OnFirstLoadSettled();
     if (!m_crashedUrl.empty()) {
-        const bool notice = event.GetURL() == m_crashedUrl;
+        const bool notice = url == m_crashedUrl;
         m_crashedUrl.clear();
         if (notice)
             return;
     }
     // Only the main frame's commits arrive here; WebKit reports none for subframes.
-    m_lastUrl = event.GetURL();
+    m_lastUrl = url;
     m_committedStatus = StatusOfMainResponse(static_cast<WebKitWebView*>(m_pBrowserApp->GetNativeBackend()));
-    OnNavigateComplete2(event.GetURL());
+    OnNavigateComplete2(url);
 }
 
 // The error page a failure brings is asked for within the same signal; a page held back, asked
@@ -354,9 +369,14 @@ void CHtmlView::OnLoadError(wxWebViewEvent& event)
 
 void CHtmlView::OnLoaded(wxWebViewEvent& event)
 {
-    m_crashRetried = false;
-    OnDocumentComplete(event.GetURL());
+    OnPageLoaded(event.GetURL());
     event.Skip();
+}
+
+void CHtmlView::OnPageLoaded(const wxString& url)
+{
+    m_crashRetried = false;
+    OnDocumentComplete(url);
 }
 
 // A page that changes its address without a load (a single-page site's own navigation, a

@@ -3,6 +3,7 @@
 #include "docview/View.h"
 #include "web/EditingCommandState.h"
 #include "web/NativeView.h"
+#include "web/WarmWebProcess.h"
 #include "web/WebContext.h"
 
 #include <functional>
@@ -79,7 +80,8 @@ protected:
 
 private:
     CNativeView* Native() const;
-    void ConnectNativeSignals();
+    void ListenToNativeView();
+    void TakePageLoadedAhead();
     wxString SettleFirstLoad();  // ends the wait for the first page; the page held back, if any
     void OnFirstLoadSettled();
     void ShowCrashNotice();
@@ -96,6 +98,8 @@ private:
 
     void OnBrowserDestroyed(wxWindowDestroyEvent& event);
     void OnNavigated(wxWebViewEvent& event);
+    void OnCommitted(const wxString& url);
+    void OnPageLoaded(const wxString& url);
     void OnLoadError(wxWebViewEvent& event);
     void OnLoaded(wxWebViewEvent& event);
     void OnNewWindow(wxWebViewEvent& event);
@@ -119,6 +123,7 @@ private:
     std::function<void()> m_noticePressed;
     CEditingCommandState m_editing;
     PageLanguages m_languages;
+    PageLoadedAhead m_ahead;  // the page the view came with, until the view's first navigation
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_ABSTRACT_CLASS(CHtmlView);

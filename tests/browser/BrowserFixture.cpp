@@ -16,6 +16,9 @@
 #include <wx/uri.h>
 #include <wx/webview.h>
 
+#include <algorithm>
+#include <vector>
+
 void BrowserFixture::SetUp()
 {
     m_manager = std::make_unique<CDocManager>();
@@ -82,22 +85,42 @@ CORVANTEView* BrowserFixture::ViewOnPage(const std::wstring& url)
     return nullptr;
 }
 
+namespace {
+
+// The pages wx has reported loaded, counted before any handler has the report, so that by the
+// next look the view has had it. From before the first view: the English view's start page can
+// load ahead of the view, which then has that report as it is made.
+class LoadCount : public wxEventFilter {
+public:
+    LoadCount() { wxEvtHandler::AddFilter(this); }
+    ~LoadCount() override { wxEvtHandler::RemoveFilter(this); }
+    LoadCount(const LoadCount&) = delete;
+    LoadCount& operator=(const LoadCount&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_WEBVIEW_LOADED)
+            m_loaded.push_back(static_cast<wxWebViewEvent&>(event).GetURL());
+        return Event_Skip;
+    }
+
+    bool Has(const wxString& url) const { return std::find(m_loaded.begin(), m_loaded.end(), url) != m_loaded.end(); }
+
+private:
+    std::vector<wxString> m_loaded;
+};
+
+}  // namespace
+
 std::optional<BrowserFixture::ViewPair> BrowserFixture::OpenPair(const std::function<void(CORVANTEView&)>& opened)
 {
     CORVANTEView* views[2] = {};
     const SiteEdition editions[] = {SiteEdition::Korean, SiteEdition::English};
+    const LoadCount loads;
     for (int i = 0; i < 2; ++i) {
         CORVANTEView& view = ViewOf(NewDocument());
-        // Counted ahead of the view's own handler, so that the count says the view has had it.
         const wxString start = GetStartPage(editions[i]);
-        int loads = 0;
-        const auto count = [&](wxWebViewEvent& event) {
-            loads += event.GetURL() == start ? 1 : 0;
-            event.Skip();
-        };
-        view.GetBrowser()->Bind(wxEVT_WEBVIEW_LOADED, count);
-        const bool loaded = WaitForPage(view, start) && WaitUntil([&] { return loads > 0; });
-        view.GetBrowser()->Unbind(wxEVT_WEBVIEW_LOADED, count);
+        const bool loaded = WaitForPage(view, start) && WaitUntil([&] { return loads.Has(start); });
         if (!loaded) {
             ADD_FAILURE() << "start page never loaded: " << start.utf8_string();
             return std::nullopt;

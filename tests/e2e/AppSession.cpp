@@ -247,17 +247,22 @@ bool AppSession::FocusPage()
     const std::size_t from = ReadSiteLog().size();
     // The page fills the window below the bands and the tabs; its lower middle is page for sure.
     const Geometry g = ActiveWindowGeometry();
-    std::system(("xdotool mousemove " + std::to_string(g.x + g.width / 2) + " " +
-                 std::to_string(g.y + g.height * 2 / 3) + " click 1")
-                    .c_str());
+    const std::string click = "xdotool mousemove " + std::to_string(g.x + g.width / 2) + " " +
+                              std::to_string(g.y + g.height * 2 / 3) + " click 1";
     // The view takes the keyboard as it takes the press, before the page hears of it.
-    return WaitFor(
-        [&] {
-            const std::vector<LoggedRequest> requests = ReadSiteLog();
-            return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(from), requests.end(),
-                               [](const LoggedRequest& r) { return r.path.rfind("/beacon?pressed=", 0) == 0; });
-        },
-        std::chrono::seconds(10));
+    const auto heard = [&] {
+        const std::vector<LoggedRequest> requests = ReadSiteLog();
+        return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(from), requests.end(),
+                           [](const LoggedRequest& r) { return r.path.rfind("/beacon?pressed=", 0) == 0; });
+    };
+    // A page that has just come into view in a tab can miss a click made before it is first drawn
+    // there, as a person would find: it is clicked again while it has heard none.
+    for (int tries = 0; tries < 5; ++tries) {
+        std::system(click.c_str());
+        if (WaitFor(heard, std::chrono::seconds(2)))
+            return true;
+    }
+    return false;
 }
 
 bool AppSession::ClickTabOfColour(const std::string& rgb)

@@ -829,6 +829,7 @@ TEST_F(EndToEnd, WithoutTheKoreanLocaleItStartsInKoreanAndQuietly)
     ASSERT_TRUE(Start({}, {"env", "-u", "LC_ALL", "LOCPATH=/nonexistent", "LANG=C.UTF-8"}));
     ASSERT_GE(WaitForRequest(EnglishHost(), LoadedBeacon("/en/game/")), 0);
     ASSERT_GE(WaitForRequest(KoreanHost(), LoadedBeacon("/ko/game/")), 0);
+    ASSERT_TRUE(WaitForActiveWindowTitle("Orvante - ORVANTE"));
     ASSERT_NO_FATAL_FAILURE(FocusKoreanTab());
     Stop();
     const std::string errors = StandardError();
