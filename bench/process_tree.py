@@ -36,6 +36,24 @@ def tree_cpu(root):
     return ticks / os.sysconf("SC_CLK_TCK")
 
 
+def thread_ticks(root):
+    """Clock ticks of CPU each thread of the tree has used, user and system, by (process number,
+    what the process is, the thread's name)."""
+    ticks = {}
+    for pid in tree(root):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                name = "program" if pid == root else role([a.decode(errors="replace") for a in cmdline.read().split(b"\0") if a])
+            for task in os.listdir(f"/proc/{pid}/task"):
+                with open(f"/proc/{pid}/task/{task}/stat") as stat:
+                    comm, rest = stat.read().split(" (", 1)[1].rsplit(")", 1)
+                fields = rest.split()
+                ticks[(pid, name, comm)] = ticks.get((pid, name, comm), 0) + int(fields[11]) + int(fields[12])
+        except OSError:
+            pass  # ended meanwhile
+    return ticks
+
+
 def settle(root):
     """Waits until the process tree has used under QUIET_TREE_CPU of a core over the last
     QUIET_TREE_SECONDS, at most SETTLE_SECONDS, and returns the seconds it was busy before that.
@@ -63,11 +81,13 @@ ARGUMENTS = (("--utility-sub-type=network.", "network"), ("--type=renderer", "we
 
 
 def role(cmdline):
-    executable = os.path.basename(cmdline[0]) if cmdline else "?"
+    executable = os.path.basename(cmdline[0].split()[0]) if cmdline else "?"
     if executable in EXECUTABLES:
         return EXECUTABLES[executable]
+    # Chromium writes its command line back as one string.
+    arguments = " ".join(cmdline).split()
     for mark, name in ARGUMENTS:
-        if any(argument.startswith(mark) for argument in cmdline):
+        if any(argument.startswith(mark) for argument in arguments):
             return name
     return executable
 

@@ -126,16 +126,18 @@ def drawn(lines):
 
 def show_tabs(since, pid):
     """Shows each tab once, by the keys every program here has for the previous and the next
-    tab, each time waiting for the page that comes into view to report that it was drawn; then
-    waits for the tree to settle. Returns which pages had been drawn before the keys."""
+    tab, each time waiting a while for a page that comes into view to report that it was drawn
+    (a tab strip may not wrap round), until every page has been drawn; then waits for the tree
+    to settle. Returns which pages had been drawn before the keys."""
     before = sorted(set(drawn(since())))
     Window(pid)
-    for key in ("ctrl+Prior", "ctrl+Next"):
+    for key in ("ctrl+Prior", "ctrl+Next", "ctrl+Next"):
         seen = len(since())
         subprocess.check_call(["xdotool", "key", key])
-        if wait_for(lambda: True if drawn(since()[seen:]) else None, 15) is None:
-            raise RuntimeError(f"no page came into view and was drawn after {key}")
-    if len(set(drawn(since()))) < 2:
+        wait_for(lambda: True if drawn(since()[seen:]) else None, 5)
+        if key != "ctrl+Prior" and len(set(drawn(since()))) >= 2:
+            break
+    else:
         raise RuntimeError(f"only {set(drawn(since()))} reported being drawn")
     process_tree.settle(pid)
     return before

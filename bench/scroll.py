@@ -33,7 +33,7 @@ import threading
 import time
 import urllib.parse
 
-from process_tree import by_role, pss, settle, tree_cpu
+from process_tree import by_role, pss, settle, thread_ticks, tree_cpu
 from run_bench import SiteLog, Window, fresh_home, p90, wait_for
 
 # A step: (the page that leads, what xdotool does there going down, going up). The steps go down
@@ -67,13 +67,15 @@ class Trace:
         return sum(text in line for line in self.lines)
 
 
-def idle_cpu(root):
+def idle_cpu(root, seconds=IDLE_SECONDS):
     """The seconds the tree was busy before it settled, then its CPU in ms per second over
-    IDLE_SECONDS."""
+    `seconds`, and the threads that used any, with their clock ticks."""
     busy = settle(root)
-    before = tree_cpu(root)
-    time.sleep(IDLE_SECONDS)
-    return busy, (tree_cpu(root) - before) * 1000 / IDLE_SECONDS
+    before, threads = tree_cpu(root), thread_ticks(root)
+    time.sleep(seconds)
+    used = [(ticks - threads.get(thread, 0), thread) for thread, ticks in thread_ticks(root).items()]
+    busiest = " ".join(f"{name}/{comm}:{ticks}" for ticks, (_pid, name, comm) in sorted(used, reverse=True) if ticks)
+    return busy, (tree_cpu(root) - before) * 1000 / seconds, busiest
 
 
 def scrolls(lines, host):
@@ -214,14 +216,14 @@ def run_once(log, args, name, program):
     run = Run(log, program, args.korean_host, args.english_host, name != "bare")
     try:
         run.open_article()
-        result = dict(zip(("busy_before", "idle_before"), idle_cpu(run.process.pid)))
+        result = dict(zip(("busy_before", "idle_before", "threads_before"), idle_cpu(run.process.pid, args.idle)))
         steps = result["steps"] = []
         for _ in range(args.scrolls):
             for step in STEPS:
                 steps.append(run.step(*step))
                 if args.each:
                     print("   ", steps[-1], flush=True)
-        result["busy_after"], result["idle_after"] = idle_cpu(run.process.pid)
+        result["busy_after"], result["idle_after"], result["threads_after"] = idle_cpu(run.process.pid, args.idle)
         if args.steps:
             result["many"], result["points"] = run.many_steps(args.steps, args.every, lambda: memory(args, run.process.pid))
             result["memory_before"], result["memory_after"] = result["points"][0][1][0], result["points"][-1][1][0]
@@ -302,6 +304,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--scrolls", type=int, default=15, help="steps of each page a run")
     parser.add_argument("--steps", type=int, default=0, help="memory before and after this many fast steps")
+    parser.add_argument("--idle", type=float, default=IDLE_SECONDS, help="seconds of each idle CPU window")
     parser.add_argument("--every", type=int, default=2000, help="memory after each this many of the fast steps")
     parser.add_argument("--each", action="store_true", help="prints every step")
     parser.add_argument("--variant", action="append", default=[], metavar="NAME=PROGRAM",
@@ -324,7 +327,8 @@ def main():
                 line += (f" {lead}>{'en' if lead == 'ko' else 'ko'} {statistics.median(first) if first else 0:6.2f}"
                          f"/{statistics.median(last) if last else 0:6.2f} ms ({len(first)} followed)")
             line += (f", idle CPU {result['idle_before']:5.1f} / {result['idle_after']:5.1f} ms per s"
-                     f" (busy for {result['busy_before']:4.1f} / {result['busy_after']:4.1f} s)")
+                     f" (busy for {result['busy_before']:4.1f} / {result['busy_after']:4.1f} s; idle ticks by thread:"
+                     f" {result['threads_before'] or '-'} / {result['threads_after'] or '-'})")
             if args.steps:
                 line += (", memory " + " / ".join(f"{tree_mib:.1f}" for _done, (tree_mib, _p) in result["points"]) + " MiB"
                          f" (scrolls ko {result['many'][0]}, en {result['many'][1]}, followed {result['many'][2]})")
