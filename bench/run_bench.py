@@ -128,8 +128,8 @@ def show_tabs(since, pid):
     """Shows each tab once, by the keys every program here has for the previous and the next
     tab, each time waiting a while for a page that comes into view to report that it was drawn
     (a tab strip may not wrap round), until every page has been drawn; then waits for the tree
-    to settle. Returns which pages had been drawn before the keys."""
-    before = sorted(set(drawn(since())))
+    to settle. Returns how many pages had been drawn before the keys and after them."""
+    before = len(set(drawn(since())))
     Window(pid)
     for key in ("ctrl+Prior", "ctrl+Next", "ctrl+Next"):
         seen = len(since())
@@ -137,10 +137,8 @@ def show_tabs(since, pid):
         wait_for(lambda: True if drawn(since()[seen:]) else None, 5)
         if key != "ctrl+Prior" and len(set(drawn(since()))) >= 2:
             break
-    else:
-        raise RuntimeError(f"only {set(drawn(since()))} reported being drawn")
     process_tree.settle(pid)
-    return before
+    return before, len(set(drawn(since())))
 
 
 def run_once(log, program, args, korean, english, steps, peer=None):
@@ -173,7 +171,7 @@ def run_once(log, program, args, korean, english, steps, peer=None):
         result = {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6, "memory": memory / 2**20,
                   "started": started, "settled": settled, "pss_loaded": process_tree.by_role(process_tree.pss(process.pid))}
         if os.environ.get("ORVANTE_BENCH_DRAWN"):
-            result["drawn_before"] = show_tabs(since, process.pid)
+            result["drawn"] = show_tabs(since, process.pid)
             result["shown"] = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True)) / 2**20
             processes = process_tree.pss(process.pid)
             result["pss"], result["private"] = process_tree.by_role(processes), process_tree.by_role(processes, 2)
@@ -278,8 +276,8 @@ def print_memory(results, names, rounds):
     print(f"{'memory, median of ' + str(rounds) + ' rounds (MiB)':44}" + "".join(f" {name:>10}" for name in names))
     for key, label in (("memory", "process tree, both pages loaded"), ("shown", "  the same, each tab shown once")):
         print(f"{label:44}" + "".join(f" {median([r[key] for r in results[n]]):10.1f}" for n in names))
-    print(f"{'pages drawn before they were shown (of 2)':44}"
-          + "".join(f" {median([len(r['drawn_before']) for r in results[n]]):10.0f}" for n in names))
+    for index, label in ((0, "pages drawn before the keys (of 2)"), (1, "  and after them")):
+        print(f"{label:44}" + "".join(f" {median([r['drawn'][index] for r in results[n]]):10.0f}" for n in names))
     for key, label in (("pss_loaded", "PSS, both pages loaded"), ("pss", "PSS, each tab shown once"),
                        ("private", "private memory (USS), each tab shown once")):
         print(label)
@@ -328,7 +326,7 @@ def main():
             line = f"{label:8} {name:10} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
             line += f"memory {result['memory']:6.1f}"
             if "shown" in result:
-                line += (f" / {result['shown']:6.1f} (tabs shown, PSS "
+                line += (f" / {result['shown']:6.1f} (pages drawn {result['drawn'][0]}, then {result['drawn'][1]}; PSS "
                          + " ".join(f"{role} {mib:.0f}" for role, mib in result["pss"].items()) + ")")
             if peer:
                 line += " MiB"

@@ -13,7 +13,6 @@
 #include "res/StringTable.h"
 #include "shell/ORVANTEApp.h"
 #include "web/CollectorSignal.h"
-#include "web/SoftwareGlRenderer.h"
 
 #include <gdk/gdk.h>
 
@@ -75,8 +74,6 @@ int main(int argc, char** argv)
         WriteStandardError("ORVANTE: " + wxString(FindResourceString(IDS_DISPLAY_NOT_OPENED)));
         return 1;
     }
-    // Needs the display; before the first web view, whose processes inherit the setting.
-    TurnDmaBufRendererOffOnSoftwareGl();
     // X11 desktops find the windows by their class; Wayland goes by the program name above.
     GiveEveryWindowTheClass(CORVANTEApp::kAppId);
     // Before the user interface is made Korean, which changes the language GLib reads.
