@@ -281,10 +281,8 @@ def print_memory(results, names, rounds):
     for key, label in (("pss_loaded", "PSS, both pages loaded"), ("pss", "PSS, each tab shown once"),
                        ("private", "private memory (USS), each tab shown once")):
         print(label)
-        roles = []
-        for n in names:
-            roles += [role for r in results[n] for role in r[key] if role not in roles]
-        roles.append(roles.pop(roles.index("sum")))
+        roles = list(dict.fromkeys(role for n in names for r in results[n] for role in r[key] if role != "sum"))
+        roles.append("sum")
         for role in roles:
             cells = [[r[key].get(role, 0) for r in results[n]] for n in names]
             print(f"{'  ' + role:44}" + "".join(f" {median(c):10.1f}" if any(c) else f" {'-':>10}" for c in cells))

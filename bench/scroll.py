@@ -283,9 +283,7 @@ def print_growth(results, names):
     median = statistics.median
     for name in names:
         points = [r["points"] for r in results[name]]
-        roles = []
-        for _done, (_tree, by_role_) in points[0]:
-            roles += [role for role in by_role_ if role not in roles]
+        roles = list(dict.fromkeys(role for _done, (_tree, by_role_) in points[0] for role in by_role_))
         print(f"{name + ' over the steps (MiB)':58}" + "".join(f" {done:>8,}" for done, _m in points[0]))
         print(f"{'  process tree':58}" + "".join(f" {median([p[i][1][0] for p in points]):8.1f}"
                                                  for i in range(len(points[0]))))
