@@ -22,6 +22,7 @@ and handshakes per host, and mirroring from load to load; and leaves out address
 import argparse
 import json
 import os
+import shlex
 import shutil
 import signal
 import statistics
@@ -31,6 +32,7 @@ import tempfile
 import time
 
 import network
+import process_tree
 
 
 class SiteLog:
@@ -50,6 +52,31 @@ class SiteLog:
             elif line.strip():
                 self.lines.append(line.split())
         return self.lines
+
+
+class Window:
+    """The program's window on the screen, and input there through xdotool."""
+
+    def __init__(self, pid):
+        # The active window can be the one of the run before, which the window manager still names.
+        found = []
+        for window in subprocess.check_output(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                                              text=True).split():
+            info = subprocess.check_output(["xwininfo", "-id", window], text=True)
+            fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+            found.append((int(fields["Width"]) * int(fields["Height"]), window, fields))
+        _area, window, fields = max(found)
+        subprocess.check_call(["xdotool", "windowactivate", "--sync", window])
+        self.x, self.y = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
+        self.width, self.height = int(fields["Width"]), int(fields["Height"])
+
+    def point(self, fraction):
+        """The place at `fraction` of the width, low in the window, where a page is either way."""
+        return f"mousemove {self.x + int(self.width * fraction)} {self.y + self.height * 2 // 3}"
+
+    def do(self, lead, action):
+        where = self.point(0.25) + " " if lead == "ko" else ""
+        subprocess.check_call(f"xdotool {where}{action}", shell=True)
 
 
 def wait_for(predicate, timeout):
@@ -92,9 +119,31 @@ def peer_command(peer, home, korean, english):
             "--no-first-run", "--no-default-browser-check", "--password-store=basic"] + pages
 
 
+def drawn(lines):
+    """The pages' reports of being drawn in view, as (host, path)."""
+    return [(h, p) for _t, h, _m, p, *_r in lines if p.startswith("/beacon?drawn=")]
+
+
+def show_tabs(since, pid):
+    """Shows each tab once, by the keys every program here has for the previous and the next
+    tab, each time waiting a while for a page that comes into view to report that it was drawn
+    (a tab strip may not wrap round), until every page has been drawn; then waits for the tree
+    to settle. Returns how many pages had been drawn before the keys and after them."""
+    before = len(set(drawn(since())))
+    Window(pid)
+    for key in ("ctrl+Prior", "ctrl+Next", "ctrl+Next"):
+        seen = len(since())
+        subprocess.check_call(["xdotool", "key", key])
+        wait_for(lambda: True if drawn(since()[seen:]) else None, 5)
+        if key != "ctrl+Prior" and len(set(drawn(since()))) >= 2:
+            break
+    process_tree.settle(pid)
+    return before, len(set(drawn(since())))
+
+
 def run_once(log, program, args, korean, english, steps, peer=None):
     home, env = fresh_home()
-    command = peer_command(peer, home, korean, english) if peer else [program]
+    command = peer_command(peer, home, korean, english) if peer else shlex.split(program)
     skip = len(log.read())
     started = time.monotonic_ns()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -119,9 +168,18 @@ def run_once(log, program, args, korean, english, steps, peer=None):
         time.sleep(1)
         settled = time.monotonic_ns()  # the end of start-up, for the network figures
         memory = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True))
+        result = {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6, "memory": memory / 2**20,
+                  "started": started, "settled": settled, "pss_loaded": process_tree.by_role(process_tree.pss(process.pid))}
+        if os.environ.get("ORVANTE_BENCH_DRAWN"):
+            result["drawn"] = show_tabs(since, process.pid)
+            result["shown"] = int(subprocess.check_output([args.tree_memory, str(process.pid)], text=True)) / 2**20
+            processes = process_tree.pss(process.pid)
+            result["pss"], result["private"] = process_tree.by_role(processes), process_tree.by_role(processes, 2)
+            if not peer and any(p.startswith("/ko/chain/") for _t, _h, _m, p, *_r in since()):
+                raise stalled("the chain began before the memory with both tabs shown was counted")
         if peer:
-            return {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6, "memory": memory / 2**20,
-                    "started": started, "settled": settled, "lines": since()}
+            result["lines"] = since()
+            return result
 
         tail_ko = f"&end={steps}&lead=ko&then=en&push=1"
         tail_en = f"&end={steps}&lead=en&push=1"
@@ -147,9 +205,8 @@ def run_once(log, program, args, korean, english, steps, peer=None):
         pushes = [(first_time(lines, english, f"/beacon?pushed={i}"),
                    first_time(lines, korean, f"/ko/pushchain/?i={i}&end={steps}")) for i in range(1, steps + 1)]
         gaps["push"] = [(follow - lead) / 1e6 for lead, follow in pushes if follow is not None]
-        return {"first": (first - started) / 1e6, "loaded": (both_loaded - started) / 1e6,
-                "memory": memory / 2**20, "browsed": browsed / 2**20, "gaps": gaps,
-                "started": started, "settled": settled, "lines": lines}
+        result.update(browsed=browsed / 2**20, gaps=gaps, lines=lines)
+        return result
     finally:
         process.send_signal(signal.SIGTERM)
         try:
@@ -212,6 +269,25 @@ def print_peers(results, names, rounds):
         print(f"{'  against ORVANTE (x)':44}" + "".join(f" {ratio:10.3f}" for ratio in ratios))
 
 
+def print_memory(results, names, rounds):
+    """The tree before and after each tab was shown once, and the PSS of each kind of process."""
+    median = statistics.median
+    print()
+    print(f"{'memory, median of ' + str(rounds) + ' rounds (MiB)':44}" + "".join(f" {name:>10}" for name in names))
+    for key, label in (("memory", "process tree, both pages loaded"), ("shown", "  the same, each tab shown once")):
+        print(f"{label:44}" + "".join(f" {median([r[key] for r in results[n]]):10.1f}" for n in names))
+    for index, label in ((0, "pages drawn before the keys (of 2)"), (1, "  and after them")):
+        print(f"{label:44}" + "".join(f" {median([r['drawn'][index] for r in results[n]]):10.0f}" for n in names))
+    for key, label in (("pss_loaded", "PSS, both pages loaded"), ("pss", "PSS, each tab shown once"),
+                       ("private", "private memory (USS), each tab shown once")):
+        print(label)
+        roles = list(dict.fromkeys(role for n in names for r in results[n] for role in r[key] if role != "sum"))
+        roles.append("sum")
+        for role in roles:
+            cells = [[r[key].get(role, 0) for r in results[n]] for n in names]
+            print(f"{'  ' + role:44}" + "".join(f" {median(c):10.1f}" if any(c) else f" {'-':>10}" for c in cells))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--orvante", required=True)
@@ -246,10 +322,14 @@ def main():
         for name, program, peer in runs[turn:] + runs[:turn]:
             result = run_once(log, program, args, args.korean_host, args.english_host, steps, peer)
             line = f"{label:8} {name:10} first request {result['first']:7.1f} ms, both loaded {result['loaded']:7.1f} ms, "
+            line += f"memory {result['memory']:6.1f}"
+            if "shown" in result:
+                line += (f" / {result['shown']:6.1f} (pages drawn {result['drawn'][0]}, then {result['drawn'][1]}; PSS "
+                         + " ".join(f"{role} {mib:.0f}" for role, mib in result["pss"].items()) + ")")
             if peer:
-                line += f"memory {result['memory']:6.1f} MiB"
+                line += " MiB"
             else:
-                line += (f"memory {result['memory']:6.1f} / {result['browsed']:6.1f} MiB, "
+                line += (f" / {result['browsed']:6.1f} MiB, "
                          f"mirror ko>en {statistics.median(result['gaps']['ko']):5.2f} ms, "
                          f"en>ko {statistics.median(result['gaps']['en']):5.2f} ms, "
                          f"push {len(result['gaps']['push'])}/{steps} mirrored")
@@ -268,6 +348,8 @@ def main():
             print_comparison(name, results[name], results["bare"], args.rounds, steps)
     if peers:
         print_peers(results, ["ORVANTE", "bare"] + peers, args.rounds)
+    if os.environ.get("ORVANTE_BENCH_DRAWN"):
+        print_memory(results, list(programs) + peers, args.rounds)
     if args.network:
         probe.stop()
         network.print_links(probe, args.network)

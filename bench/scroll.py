@@ -22,9 +22,10 @@ the rest. A step's last scrolls can come in either order: where the leading page
 too small to move the other, the other is at rest first.
 """
 import argparse
-import collections
+import math
 import os
 import shutil
+import shlex
 import signal
 import statistics
 import subprocess
@@ -32,7 +33,8 @@ import threading
 import time
 import urllib.parse
 
-from run_bench import SiteLog, fresh_home, p90, wait_for
+from process_tree import by_role, pss, settle, thread_ticks, tree_cpu
+from run_bench import SiteLog, Window, fresh_home, p90, wait_for
 
 # A step: (the page that leads, what xdotool does there going down, going up). The steps go down
 # until either page is below LOWEST, then up until the leading page is at its top, and so on.
@@ -42,8 +44,6 @@ LOWEST = 1500
 BURSTS = (("ko", "click --repeat 21 --delay 8 5", 21), ("ko", "click --repeat 21 --delay 8 4", 21),
           ("en", "key --delay 8" + " Next" * 4, 4), ("en", "key --delay 8" + " Prior" * 4, 4))
 IDLE_SECONDS = 3
-QUIET_TREE_SECONDS, QUIET_TREE_CPU = 2.5, 0.05
-SETTLE_SECONDS = 30
 QUIET_SECONDS = 0.2  # no page scrolled for this long: a step is over
 
 
@@ -67,84 +67,15 @@ class Trace:
         return sum(text in line for line in self.lines)
 
 
-class Window:
-    """The program's window on the screen, and input there through xdotool."""
-
-    def __init__(self, pid):
-        # The active window can be the one of the run before, which the window manager still names.
-        found = []
-        for window in subprocess.check_output(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                                              text=True).split():
-            info = subprocess.check_output(["xwininfo", "-id", window], text=True)
-            fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
-            found.append((int(fields["Width"]) * int(fields["Height"]), window, fields))
-        _area, window, fields = max(found)
-        subprocess.check_call(["xdotool", "windowactivate", "--sync", window])
-        self.x, self.y = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
-        self.width, self.height = int(fields["Width"]), int(fields["Height"])
-
-    def point(self, fraction):
-        """The place at `fraction` of the width, low in the window, where a page is either way."""
-        return f"mousemove {self.x + int(self.width * fraction)} {self.y + self.height * 2 // 3}"
-
-    def do(self, lead, action):
-        where = self.point(0.25) + " " if lead == "ko" else ""
-        subprocess.check_call(f"xdotool {where}{action}", shell=True)
-
-
-def tree(root):
-    parents = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    parents[int(entry)] = int(stat.read().rsplit(")", 1)[1].split()[1])
-            except OSError:
-                pass  # ended meanwhile
-    pids = [root]
-    for pid in pids:
-        pids.extend(child for child, parent in parents.items() if parent == pid)
-    return pids
-
-
-def tree_cpu(root):
-    """Seconds of CPU the process tree has used, user and system, from /proc."""
-    ticks = 0
-    for pid in tree(root):
-        try:
-            with open(f"/proc/{pid}/stat") as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
-            ticks += int(fields[11]) + int(fields[12])
-        except OSError:
-            pass
-    return ticks / os.sysconf("SC_CLK_TCK")
-
-
-def settle(root):
-    """Waits until the process tree has used under QUIET_TREE_CPU of a core over the last
-    QUIET_TREE_SECONDS, at most SETTLE_SECONDS, and returns the seconds it was busy before that.
-    With software GL, WebKit paints the pages for seconds after a load or a scroll, starting up to
-    two seconds after it."""
-    started = time.monotonic()
-    samples = collections.deque([(started, tree_cpu(root))])
-    while samples[-1][0] - started < SETTLE_SECONDS:
-        time.sleep(0.25)
-        samples.append((time.monotonic(), tree_cpu(root)))
-        while samples[-1][0] - samples[1][0] >= QUIET_TREE_SECONDS:
-            samples.popleft()
-        (since, first), (now, last) = samples[0], samples[-1]
-        if now - since >= QUIET_TREE_SECONDS and last - first <= QUIET_TREE_CPU * (now - since):
-            return since - started
-    return SETTLE_SECONDS
-
-
-def idle_cpu(root):
+def idle_cpu(root, seconds=IDLE_SECONDS):
     """The seconds the tree was busy before it settled, then its CPU in ms per second over
-    IDLE_SECONDS."""
+    `seconds`, and the threads that used any, with their clock ticks."""
     busy = settle(root)
-    before = tree_cpu(root)
-    time.sleep(IDLE_SECONDS)
-    return busy, (tree_cpu(root) - before) * 1000 / IDLE_SECONDS
+    before, threads = tree_cpu(root), thread_ticks(root)
+    time.sleep(seconds)
+    used = [(ticks - threads.get(thread, 0), thread) for thread, ticks in thread_ticks(root).items()]
+    busiest = " ".join(f"{name}/{comm}:{ticks}" for ticks, (_pid, name, comm) in sorted(used, reverse=True) if ticks)
+    return busy, (tree_cpu(root) - before) * 1000 / seconds, busiest
 
 
 def scrolls(lines, host):
@@ -164,11 +95,11 @@ class Run:
         self.start = len(log.read())
         self.home, env = fresh_home()
         env.update(WXTRACE="orvante")
-        command = [program] if is_orvante else [program, "--side-by-side"]
+        command = shlex.split(program) + ([] if is_orvante else ["--side-by-side"])
         self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                         encoding="utf-8", errors="replace")
         self.trace = Trace(self.process.stderr)
-        self.name = os.path.basename(program)
+        self.name = os.path.basename(command[-1 if is_orvante else -2])
         self.is_orvante = is_orvante
         self.tops, self.down = {"ko": 0, "en": 0}, True
 
@@ -191,8 +122,13 @@ class Run:
             if self.trace.wait("mirroring armed", 30) is None:
                 raise RuntimeError(f"{self.name}: mirroring was not armed")
             self.press(0.5, skip)
+            seen = len(self.log.read())
             subprocess.check_call(["xdotool", "key", "ctrl+shift+b"])
-            if self.trace.wait("side by side", 10) is None:
+            # A build that traces no layout shows it by the Korean page drawn in view again
+            # (ORVANTE_BENCH_DRAWN).
+            korean_drawn = lambda: any(h == self.hosts["ko"] and p.startswith("/beacon?drawn=")
+                                       for _t, h, _m, p, *_r in self.since(seen))
+            if wait_for(lambda: True if self.trace.count("side by side") or korean_drawn() else None, 10) is None:
                 raise RuntimeError(f"{self.name}: the pages did not go side by side")
         self.window = Window(self.process.pid)
         skip = len(self.log.read())
@@ -245,21 +181,26 @@ class Run:
             result.update(first=behind[0][0] - ahead[0][0], last=behind[-1][0] - ahead[-1][0])
         return result
 
-    def many_steps(self, steps):
+    def many_steps(self, steps, every, measure):
         """`steps` steps from the top in fast bursts that stay within both pages, the wheel and the
         keys in turn, and once the tree has settled the scroll events each page told and, for
-        ORVANTE, the scrolls it followed."""
+        ORVANTE, the scrolls it followed; `measure()` of the settled tree before the first step and
+        after every `every` steps, as (steps done, what it measured)."""
         self.window.do("en", "key Home")
         settle(self.process.pid)
+        points = [(0, measure())]
         skip = len(self.log.read())
         followed = self.trace.count(": followed")
-        for _ in range(steps // sum(count for _lead, _action, count in BURSTS)):
+        cycle = sum(count for _lead, _action, count in BURSTS)
+        for done in range(cycle, steps + 1, cycle):
             for lead, action, _count in BURSTS:
                 self.window.do(lead, action)
-        settle(self.process.pid)
+            if done // every > (done - cycle) // every or done + cycle > steps:
+                settle(self.process.pid)
+                points.append((done, measure()))
         lines = self.since(skip)
         return (len(scrolls(lines, self.hosts["ko"])), len(scrolls(lines, self.hosts["en"])),
-                self.trace.count(": followed") - followed)
+                self.trace.count(": followed") - followed), points
 
     def end(self):
         self.process.send_signal(signal.SIGTERM)
@@ -275,25 +216,26 @@ def run_once(log, args, name, program):
     run = Run(log, program, args.korean_host, args.english_host, name != "bare")
     try:
         run.open_article()
-        result = dict(zip(("busy_before", "idle_before"), idle_cpu(run.process.pid)))
+        result = dict(zip(("busy_before", "idle_before", "threads_before"), idle_cpu(run.process.pid, args.idle)))
         steps = result["steps"] = []
         for _ in range(args.scrolls):
             for step in STEPS:
                 steps.append(run.step(*step))
                 if args.each:
                     print("   ", steps[-1], flush=True)
-        result["busy_after"], result["idle_after"] = idle_cpu(run.process.pid)
+        result["busy_after"], result["idle_after"], result["threads_after"] = idle_cpu(run.process.pid, args.idle)
         if args.steps:
-            result["memory_before"] = memory(args, run.process.pid)
-            result["many"] = run.many_steps(args.steps)
-            result["memory_after"] = memory(args, run.process.pid)
+            result["many"], result["points"] = run.many_steps(args.steps, args.every, lambda: memory(args, run.process.pid))
+            result["memory_before"], result["memory_after"] = result["points"][0][1][0], result["points"][-1][1][0]
         return result
     finally:
         run.end()
 
 
 def memory(args, pid):
-    return int(subprocess.check_output([args.tree_memory, str(pid)], text=True)) / 2**20
+    """The tree by physical page, and the PSS of each kind of process (MiB)."""
+    return (int(subprocess.check_output([args.tree_memory, str(pid)], text=True)) / 2**20,
+            by_role(pss(pid)))
 
 
 def latencies(results, lead, key):
@@ -306,7 +248,7 @@ def print_table(results, rounds, steps):
 
     def row(label, values, form, ratio=False):
         """The programs' figures and ORVANTE's difference from the floor, or ratio to it."""
-        compare = f"{values[0] / values[1]:10.3f}" if ratio else f"{values[0] - values[1]:+10.2f}"
+        compare = f"{values[0] / values[-1]:10.3f}" if ratio else f"{values[0] - values[-1]:+10.2f}"
         print(f"{label:58}" + "".join(f" {v:{form}}" for v in values) + " " + compare)
 
     steps_of = {lead: sum(1 for r in results["ORVANTE"] for s in r["steps"] if s["lead"] == lead) for lead in ("ko", "en")}
@@ -317,7 +259,8 @@ def print_table(results, rounds, steps):
         print(f"{label} ({steps_of[lead]} steps)")
         for key, what in (("first", "its first scroll to the other's"), ("last", "its last scroll to the other's")):
             for stat, stat_name in ((median, "median"), (p90, "90th percentile")):
-                row(f"  {what}: {stat_name} (ms)", [stat(latencies(results[n], lead, key)) for n in names], "10.2f")
+                row(f"  {what}: {stat_name} (ms)", [stat(latencies(results[n], lead, key) or [math.nan] * 2)
+                                                    for n in names], "10.2f")
         print(f"{'  steps the other page followed':58}" + "".join(f" {len(latencies(results[n], lead, 'first')):>10}"
                                                                for n in names))
     for key, label in (("busy_before", "tree busy after the article's load (s)"),
@@ -332,6 +275,21 @@ def print_table(results, rounds, steps):
             row(label, [median([r[key] for r in results[n]]) for n in names], "10.1f", ratio=True)
         row("  after against before, round by round",
             [median([r["memory_after"] / r["memory_before"] for r in results[n]]) for n in names], "10.3f", ratio=True)
+        print_growth(results, names)
+
+
+def print_growth(results, names):
+    """The tree and each kind of process over the steps, the median of the rounds, in MiB."""
+    median = statistics.median
+    for name in names:
+        points = [r["points"] for r in results[name]]
+        roles = list(dict.fromkeys(role for _done, (_tree, by_role_) in points[0] for role in by_role_))
+        print(f"{name + ' over the steps (MiB)':58}" + "".join(f" {done:>8,}" for done, _m in points[0]))
+        print(f"{'  process tree':58}" + "".join(f" {median([p[i][1][0] for p in points]):8.1f}"
+                                                 for i in range(len(points[0]))))
+        for role in roles:
+            print(f"{'  PSS ' + role:58}" + "".join(f" {median([p[i][1][1].get(role, 0) for p in points]):8.1f}"
+                                                    for i in range(len(points[0]))))
 
 
 def main():
@@ -344,9 +302,15 @@ def main():
     parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--scrolls", type=int, default=15, help="steps of each page a run")
     parser.add_argument("--steps", type=int, default=0, help="memory before and after this many fast steps")
+    parser.add_argument("--idle", type=float, default=IDLE_SECONDS, help="seconds of each idle CPU window")
+    parser.add_argument("--every", type=int, default=2000, help="memory after each this many of the fast steps")
     parser.add_argument("--each", action="store_true", help="prints every step")
+    parser.add_argument("--variant", action="append", default=[], metavar="NAME=PROGRAM",
+                        help="a further build to measure in the same rotation, against the same floor")
     args = parser.parse_args()
-    programs = {"ORVANTE": args.orvante, "bare": args.bare}
+    programs = {"ORVANTE": args.orvante}
+    programs.update(variant.split("=", 1) for variant in args.variant)
+    programs["bare"] = args.bare
     results = {name: [] for name in programs}
     log = SiteLog()
     runs = list(programs.items())
@@ -361,9 +325,10 @@ def main():
                 line += (f" {lead}>{'en' if lead == 'ko' else 'ko'} {statistics.median(first) if first else 0:6.2f}"
                          f"/{statistics.median(last) if last else 0:6.2f} ms ({len(first)} followed)")
             line += (f", idle CPU {result['idle_before']:5.1f} / {result['idle_after']:5.1f} ms per s"
-                     f" (busy for {result['busy_before']:4.1f} / {result['busy_after']:4.1f} s)")
+                     f" (busy for {result['busy_before']:4.1f} / {result['busy_after']:4.1f} s; idle ticks by thread:"
+                     f" {result['threads_before'] or '-'} / {result['threads_after'] or '-'})")
             if args.steps:
-                line += (f", memory {result['memory_before']:6.1f} / {result['memory_after']:6.1f} MiB"
+                line += (", memory " + " / ".join(f"{tree_mib:.1f}" for _done, (tree_mib, _p) in result["points"]) + " MiB"
                          f" (scrolls ko {result['many'][0]}, en {result['many'][1]}, followed {result['many'][2]})")
             print(line, flush=True)
             if round_ > 0:

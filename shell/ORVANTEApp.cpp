@@ -21,6 +21,7 @@
 #include "resources/ResourceLoader.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
+#include "web/SoftwareGlRenderer.h"
 #include "web/WarmWebProcess.h"
 
 #include <wx/config.h>
@@ -76,6 +77,8 @@ bool CORVANTEApp::InitInstance()
     // request waits.
     m_signals = std::make_unique<CTerminationSignals>([this] { return IsMainLoopRunning() && CloseMainFrame(); });
     UseKoreanUserInterface();
+    // After the Korean messages, which what GL says takes; before WebKit starts its processes.
+    TurnDmaBufRendererOffOnSoftwareGl();
     wxInitAllImageHandlers();
 
     if (!wxWebView::IsBackendAvailable(wxWebViewBackendWebKit)) {

@@ -31,6 +31,16 @@ addEventListener('load', () => setTimeout(() => {{ const t = performance.timing;
   fetch('/beacon?timing=' + encodeURIComponent(location.pathname + location.search) + '&start=' + t.navigationStart +
         '&first=' + t.responseStart + '&load=' + t.loadEventEnd, {{keepalive: true}}); }}, 0));"""
 
+# For scripts/bench, which shows every tab once before it counts memory: with
+# ORVANTE_BENCH_DRAWN=1 every page reports /beacon?drawn=<path> each time it is drawn while in
+# view, at its load and whenever it comes into view again. Animation frames run only for a page
+# in view, and the second one only once the first frame has been drawn. Doubled braces, as above.
+BENCH_DRAWN = "" if not os.environ.get("ORVANTE_BENCH_DRAWN") else """
+{{ const drawn = () => requestAnimationFrame(() => requestAnimationFrame(() =>
+    fetch('/beacon?drawn=' + encodeURIComponent(location.pathname + location.search), {{keepalive: true}})));
+  if (document.visibilityState === 'visible') drawn();
+  addEventListener('visibilitychange', () => {{ if (document.visibilityState === 'visible') drawn(); }}); }}"""
+
 PAGE = """<!DOCTYPE html>
 <html lang="{lang}"><head><meta charset="utf-8"><title>{title}</title>
 <style>body{{font-family:sans-serif;margin:24px}} a{{display:inline-block;margin:4px 8px 4px 0}}</style>
@@ -38,17 +48,78 @@ PAGE = """<!DOCTYPE html>
 <script>addEventListener('load', () => fetch('/beacon?loaded=' + encodeURIComponent(location.pathname + location.search),
                                             {{keepalive: true}}));
 addEventListener('mousedown', () => fetch('/beacon?pressed=' + encodeURIComponent(location.pathname + location.search),
-                                          {{keepalive: true}}));""" + BENCH_TIMING + """</script>
+                                          {{keepalive: true}}));""" + BENCH_TIMING + BENCH_DRAWN + """</script>
 </body></html>"""
 
 
 # For scripts/bench, and for tests that need a mirrored navigation without any input: with
 # ORVANTE_BENCH_CHAIN=N in the environment, the Korean game page starts a Korean-led chain of N
-# steps four seconds after its load, then the English-led one, then the English push chain of
-# N steps.
+# steps four seconds (ORVANTE_BENCH_CHAIN_START ms if set) after its load, then the English-led
+# one, then the English push chain of N steps.
 BENCH_START = "" if not os.environ.get("ORVANTE_BENCH_CHAIN") else (
     "<script>addEventListener('load', () => setTimeout(() => location.href = "
-    f"'/ko/chain/?i=0&end={int(os.environ['ORVANTE_BENCH_CHAIN'])}&lead=ko&then=en&push=1', 4000))</script>")
+    f"'/ko/chain/?i=0&end={int(os.environ['ORVANTE_BENCH_CHAIN'])}&lead=ko&then=en&push=1', "
+    f"{int(os.environ.get('ORVANTE_BENCH_CHAIN_START') or 4000)}))</script>")
+
+
+# For scripts/bench --render, which compares WebKit's renderers: with ORVANTE_BENCH_RENDER=KIND
+# (scroll, animation or video) the Korean game page goes to /ko/render/KIND/ four seconds after
+# its load, which the other tab mirrors. A render page, once in view for a second and a half,
+# counts its animation frames over five seconds, between /beacon?measuring=<path> and
+# /beacon?fps=<path>&frames=<n>&ms=<ms>&shown=<n>&dropped=<n>&played=<s>&video=<state>: with a
+# video, the frames the engine says it showed and dropped meanwhile, and how far it played.
+# The scroll page moves itself by 8 px a frame, the animation page runs CSS animations of the
+# compositor's (transform) and of layout (left), the video page plays $ORVANTE_BENCH_VIDEO
+# (/media/bench.webm, which scripts/bench makes), muted, in a loop.
+BENCH_RENDER = os.environ.get("ORVANTE_BENCH_RENDER", "")
+BENCH_RENDER_START = "" if not BENCH_RENDER else (
+    "<script>addEventListener('load', () => setTimeout(() => location.href = "
+    f"'/ko/render/{BENCH_RENDER}/', 4000))</script>")
+RENDER_MEASURE = """<script>
+const video = document.querySelector('video');
+const quality = () => video ? video.getVideoPlaybackQuality() : {totalVideoFrames: 0, droppedVideoFrames: 0};
+const report = what => fetch('/beacon?' + what + '=' + encodeURIComponent(location.pathname), {keepalive: true});
+function measure() {
+  let frames = -1, start = 0, before = null, played = 0;
+  const tick = now => {
+    if (frames < 0) {
+      start = now, before = quality(), played = video ? video.currentTime : 0;
+      report('measuring');
+    }
+    ++frames;
+    if (document.getElementById('render').dataset.kind === 'scroll')
+      scrollTo(0, (scrollY + 8) % Math.max(1, document.scrollingElement.scrollHeight - innerHeight));
+    if (now - start < 5000)
+      return requestAnimationFrame(tick);
+    const after = quality();
+    fetch('/beacon?fps=' + encodeURIComponent(location.pathname) + '&frames=' + frames + '&ms=' + Math.round(now - start) +
+          '&shown=' + (after.totalVideoFrames - before.totalVideoFrames - after.droppedVideoFrames + before.droppedVideoFrames) +
+          '&dropped=' + (after.droppedVideoFrames - before.droppedVideoFrames) +
+          '&played=' + (video ? (video.currentTime - played + (video.currentTime < played ? video.duration : 0)).toFixed(2) : 0) +
+          '&video=' + (video ? (video.error ? 'error' + video.error.code : 'ready' + video.readyState) : '-'), {keepalive: true});
+  };
+  requestAnimationFrame(tick);
+}
+addEventListener('load', () => setTimeout(measure, 1500));
+</script>"""
+RENDER_BODIES = {
+    "scroll": "<p>이번 업데이트에서 달라진 점을 한 부분씩 자세히 알려 드립니다. Each part in turn.</p>" * 400,
+    "animation": """<style>
+.spin{display:inline-block;width:60px;height:60px;margin:8px;background:#3a7;animation:spin 2s linear infinite}
+.slide{position:relative;width:40px;height:20px;margin:4px;background:#a37;animation:slide 3s ease-in-out infinite alternate}
+@keyframes spin{to{transform:rotate(360deg)}} @keyframes slide{to{left:600px}}
+</style>""" + '<div class="spin"></div>' * 24 + '<div class="slide"></div>' * 16,
+    "video": '<video src="/media/bench.webm" width="640" height="360" muted autoplay loop></video>',
+}
+
+
+def render_page(path):
+    """The render page at /ko/render/KIND/ or /en/render/KIND/, or None."""
+    lang, _, kind = path[1:-1].partition("/render/")
+    if lang not in ("ko", "en") or kind not in RENDER_BODIES:
+        return None
+    body = f'<div id="render" data-kind="{kind}"></div>' + RENDER_BODIES[kind] + RENDER_MEASURE
+    return PAGE.format(lang=lang, title=kind, body=body).encode()
 
 
 # Takes 320 MB a second for as long as it runs.
@@ -77,7 +148,7 @@ def pages(ko, en):
         f'<a id="delay" href="{root}delay/">delay</a>'
         f'<a id="popups" href="{root}popups/">popups</a>')
     return {
-        "/ko/game/": ("ko", "오르반테 게임", common_links(k, "ko") + BENCH_START +
+        "/ko/game/": ("ko", "오르반테 게임", common_links(k, "ko") + BENCH_START + BENCH_RENDER_START +
                       f'<a id="only" href="{k}only-kr/">한국 전용</a>'
                       f'<a id="search" href="{k}search/?back={k}game/">검색</a>'
                       f'<a id="download" href="/download/orvante-sample.bin">내려받기</a>'
@@ -711,6 +782,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     "document.getElementById('link').addEventListener('click', () => "
                     "setTimeout(() => fetch('/beacon?clicked=link', {keepalive: true}), 0));</script>")
             return self.send(200, PAGE.format(lang="ko", title="링크", body=body).encode())
+        if path.startswith(("/ko/render/", "/en/render/")) and render_page(path):
+            return self.send(200, render_page(path))
+        if path == "/media/bench.webm" and os.environ.get("ORVANTE_BENCH_VIDEO"):
+            return self.send_video(os.environ["ORVANTE_BENCH_VIDEO"])
         if path.startswith(("/ko/spa/", "/en/spa/")):
             lang = path[1:3]
             return self.send(200, PAGE.format(lang=lang, title="SPA", body=spa(lang)).encode())
@@ -719,6 +794,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send(404, PAGE.format(lang="en", title="404", body="<p>Not found</p>").encode())
         lang, title, body = page
         self.send(200, PAGE.format(lang=lang, title=html.escape(title), body=body).encode())
+
+    def send_video(self, name):
+        """The bench's video, in the range asked for: the media player asks for ranges."""
+        with open(name, "rb") as video:
+            data = video.read()
+        first, _, last = self.headers.get("Range", "bytes=0-").removeprefix("bytes=").partition("-")
+        first, last = int(first or 0), min(int(last or len(data) - 1), len(data) - 1)
+        extra = [("Accept-Ranges", "bytes"), ("Content-Range", f"bytes {first}-{last}/{len(data)}")]
+        self.send(206 if "Range" in self.headers else 200, data[first:last + 1], "video/webm", extra)
 
     def start_download(self, length, name):
         """Sends the head of a download of `length` bytes named `name`; the body follows."""

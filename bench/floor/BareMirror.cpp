@@ -3,7 +3,9 @@
 // navigation of one tab the rewritten address loaded in the other unless it is already there;
 // each scroll of a page takes the other to the same fraction of its scrollable height. With
 // --side-by-side the two tabs are split into two groups, so that both pages are in view.
-// Nothing else: no menus, bars, profile, documents, sandbox or echo flags.
+// Ctrl+Tab or Ctrl+PageDown and Ctrl+Shift+Tab or Ctrl+PageUp go to the next and previous tab,
+// as in ORVANTE and the browsers. Nothing else: no menus, bars, profile, documents, sandbox or
+// echo flags.
 #include "pairing/SiteEdition.h"
 
 #include <wx/app.h>
@@ -39,6 +41,17 @@ public:
                 m_frame->GetNotebook()->Split(1, wxRIGHT);
         });
         m_second.StartOnce(500);
+        // The hook sees a key before the page that has the keyboard does.
+        m_frame->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+            const bool tab = event.GetKeyCode() == WXK_TAB;
+            if (event.GetModifiers() == wxMOD_CONTROL && (tab || event.GetKeyCode() == WXK_PAGEDOWN))
+                m_frame->ActivateNext();
+            else if ((event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT) && tab) ||
+                     (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == WXK_PAGEUP))
+                m_frame->ActivatePrevious();
+            else
+                event.Skip();
+        });
         return true;
     }
 

@@ -377,6 +377,32 @@ TEST_F(StartEnvironment, WhatItSaysReadsInHangulWhereverTheLocalesSetAllows)
     }
 }
 
+// On software GL (Xvfb's, as every test display here has) WebKit's DMA-BUF renderer costs memory
+// and CPU for nothing seen, so the program turns it off for its processes; a setting of the
+// user's stands, whatever it is.
+TEST_F(StartEnvironment, SoftwareGlTurnsTheDmaBufRendererOffUnlessTheUserChose)
+{
+    SKIP_WITHOUT_STAND_IN_SITE();
+    const struct {
+        const char* name;
+        std::vector<std::string> environment;  // as env makes it
+        const char* given;                     // what the engine's processes get
+    } cases[] = {
+        {"nothing set", {"-u", "WEBKIT_DISABLE_DMABUF_RENDERER"}, "1"},
+        {"the user keeps it on", {"WEBKIT_DISABLE_DMABUF_RENDERER=0"}, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> wrapper = {"env"};
+        wrapper.insert(wrapper.end(), c.environment.begin(), c.environment.end());
+        const std::size_t before = ReadSiteLog().size();
+        ASSERT_TRUE(Start({}, wrapper));
+        EXPECT_GE(WaitForRequest(KoreanHost(), kKoreanLoaded, before), 0);
+        EXPECT_EQ(VariableOfProgram("WEBKIT_DISABLE_DMABUF_RENDERER"), c.given);
+        Stop();
+    }
+}
+
 // Without a display the program can do nothing; it says so in Korean, whatever is wrong with
 // the display it was given.
 TEST_F(StartEnvironment, ADisplayThatCannotBeOpenedIsSaidInKorean)
