@@ -147,11 +147,14 @@ void CPageScroll::OnCommitted()
 void CPageScroll::ScrollTo(double top)
 {
     m_user.Forget();
-    // Written as the script reads numbers, whatever the desktop's locale.
-    char number[32];
-    const std::to_chars_result written = std::to_chars(number, number + sizeof number, top);
-    const std::string script = "scrollTo({top: " + std::string(number, written.ptr) + ", behavior: 'instant'})";
-    webkit_web_view_evaluate_javascript(m_view, script.c_str(), -1, kWorld, nullptr, nullptr, nullptr, nullptr);
+    // One function body, the place its argument: the engine compiles it once, where a script of
+    // its own for each place would be compiled and kept anew at every step.
+    GVariantDict arguments;
+    g_variant_dict_init(&arguments, nullptr);
+    g_variant_dict_insert(&arguments, "top", "d", top);
+    webkit_web_view_call_async_javascript_function(m_view, "scrollTo({top, behavior: 'instant'})", -1,
+                                                   g_variant_dict_end(&arguments), kWorld, nullptr, nullptr, nullptr,
+                                                   nullptr);
 }
 
 // "s\t<top>\t<time>" for a scroll, "o\n<outline>" for the page's outline; a page that scrolls
