@@ -14,8 +14,6 @@ import argparse
 import hashlib
 import os
 import shlex
-import shutil
-import signal
 import statistics
 import subprocess
 import sys
@@ -23,7 +21,7 @@ import time
 import urllib.parse
 
 from process_tree import tree_cpu
-from run_bench import SiteLog, fresh_home, wait_for
+from run_bench import SiteLog, end_run, fresh_home, wait_for
 
 
 def report(lines, what):
@@ -62,13 +60,7 @@ def run_once(log, command, tree_memory):
                 "dropped": int(found["dropped"]), "played": float(found["played"]), "video": found["video"],
                 "cpu": cpu, "memory": memory, "changes": changes}
     finally:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-        shutil.rmtree(home, ignore_errors=True)
+        end_run(process, home)
 
 
 def main():

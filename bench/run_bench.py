@@ -141,6 +141,17 @@ def show_tabs(since, pid):
     return before, len(set(drawn(since())))
 
 
+def end_run(process, home):
+    """Ends a program as the session does at its end, then removes the home it was given."""
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+    shutil.rmtree(home, ignore_errors=True)
+
+
 def run_once(log, program, args, korean, english, steps, peer=None):
     home, env = fresh_home()
     command = peer_command(peer, home, korean, english) if peer else shlex.split(program)
@@ -208,13 +219,7 @@ def run_once(log, program, args, korean, english, steps, peer=None):
         result.update(browsed=browsed / 2**20, gaps=gaps, lines=lines)
         return result
     finally:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-        shutil.rmtree(home, ignore_errors=True)
+        end_run(process, home)
 
 
 def p90(values):

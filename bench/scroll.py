@@ -24,9 +24,7 @@ too small to move the other, the other is at rest first.
 import argparse
 import math
 import os
-import shutil
 import shlex
-import signal
 import statistics
 import subprocess
 import threading
@@ -34,7 +32,7 @@ import time
 import urllib.parse
 
 from process_tree import by_role, pss, settle, thread_ticks, tree_cpu
-from run_bench import SiteLog, Window, fresh_home, p90, wait_for
+from run_bench import SiteLog, Window, end_run, fresh_home, p90, wait_for
 
 # A step: (the page that leads, what xdotool does there going down, going up). The steps go down
 # until either page is below LOWEST, then up until the leading page is at its top, and so on.
@@ -203,13 +201,7 @@ class Run:
                 self.trace.count(": followed") - followed), points
 
     def end(self):
-        self.process.send_signal(signal.SIGTERM)
-        try:
-            self.process.wait(5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-        shutil.rmtree(self.home, ignore_errors=True)
+        end_run(self.process, self.home)
 
 
 def run_once(log, args, name, program):
