@@ -82,6 +82,18 @@ void MainFrameFixture::OpenFrameAndLetItSettle()
     Drain();
 }
 
+void MainFrameFixture::OpenBothEditions()
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    m_manager->CreateDocument(wxString(), wxDOC_NEW);
+    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, LoadedBeacon("/ko/game/")), 0);
+    // The second document, from the frame's 500 ms step, comes first.
+    RunStartUpStep(IDT_OPEN_SECOND);
+    ASSERT_EQ(m_manager->GetDocumentsVector().size(), 2u);
+    ASSERT_EQ(ViewOf(0)->m_bKoreanEdition, 1);
+    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, LoadedBeacon("/en/game/")), 0);
+}
+
 void MainFrameFixture::Choose(int look)
 {
     wxCommandEvent command(wxEVT_MENU, look);

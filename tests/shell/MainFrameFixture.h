@@ -43,6 +43,9 @@ protected:
     /// page has loaded (when the stand-in site runs), so that nothing a load does comes later;
     /// tests of menus and bars start after it.
     void OpenFrameAndLetItSettle();
+    /// Opens the frame and both editions' documents as the start does, the Korean one first and
+    /// the English one by the 500 ms step, each returned once its start page has loaded.
+    void OpenBothEditions();
     /// Issues look command `look` to the frame, as its menu item does.
     void Choose(int look);
     /// Makes the frame the active window, where simulated keys go.

@@ -192,14 +192,8 @@ TEST_F(MainFrameTest, TheTitleNamesTheActiveDocumentFirst)
 TEST_F(MainFrameTest, TheFrameTakesItsKeysEvenWhileAPageHasTheFocus)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    wxDocument* doc = m_manager->CreateDocument(wxString(), wxDOC_NEW);
-    auto& view = *dynamic_cast<CORVANTEView*>(doc->GetFirstView());
-    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, LoadedBeacon("/ko/game/")), 0);
-    // The second document, from the frame's 500 ms step, comes first.
-    RunStartUpStep(IDT_OPEN_SECOND);
-    ASSERT_EQ(m_manager->GetDocumentsVector().size(), 2u);
-    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, LoadedBeacon("/en/game/")), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenBothEditions());
+    CORVANTEView& view = *ViewOf(0);
     view.GetFrame()->SetFocus();
     m_frame->GetNotebook()->SetSelection(0);
     ASSERT_TRUE(
@@ -244,12 +238,8 @@ TEST_F(MainFrameTest, TheFrameTakesItsKeysEvenWhileAPageHasTheFocus)
 TEST_F(MainFrameTest, TheFramesKeysAreNoInputToThePage)
 {
     SKIP_WITHOUT_STAND_IN_SITE();
-    ASSERT_NO_FATAL_FAILURE(OpenFrame());
-    wxDocument* doc = m_manager->CreateDocument(wxString(), wxDOC_NEW);
-    auto& view = *dynamic_cast<CORVANTEView*>(doc->GetFirstView());
-    ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, LoadedBeacon("/ko/game/")), 0);
-    RunStartUpStep(IDT_OPEN_SECOND);
-    ASSERT_GE(StandInSite::WaitForRequest(EnglishSiteHost, LoadedBeacon("/en/game/")), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenBothEditions());
+    CORVANTEView& view = *ViewOf(0);
     int from = StandInSite::RequestCount();
     view.Navigate2(GetEditionRoot(SiteEdition::Korean) + L"hostile/shortcuts/");
     ASSERT_GE(StandInSite::WaitForRequest(KoreanSiteHost, LoadedBeacon("/ko/hostile/shortcuts/"), from), 0);
