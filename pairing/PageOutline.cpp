@@ -58,7 +58,8 @@ std::optional<CPageOutline> CPageOutline::Parse(std::string_view text)
     CPageOutline outline;
     outline.m_known = true;
     std::string_view head = Take(text, '\n');
-    if (!Read(Take(head, '\t'), outline.m_maxTop) || !Read(head, outline.m_viewHeight))
+    double viewHeight = 0;  // told, and not needed: the tops place the text
+    if (!Read(Take(head, '\t'), outline.m_maxTop) || !Read(head, viewHeight))
         return std::nullopt;
     std::vector<Children> children(1);  // the page's own, then each landmark's
     while (!text.empty()) {

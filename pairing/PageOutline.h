@@ -36,7 +36,6 @@ public:
     bool IsEmpty() const { return !m_known; }
     /// How far down the page can be scrolled: the top of its view at the bottom.
     double MaxTop() const { return m_maxTop; }
-    double ViewHeight() const { return m_viewHeight; }
     const std::vector<Landmark>& Landmarks() const { return m_landmarks; }
 
     /// The innermost landmark laid out across the line `y`; -1 when none is.
@@ -53,7 +52,6 @@ public:
 private:
     bool m_known = false;
     double m_maxTop = 0;
-    double m_viewHeight = 0;
     std::vector<Landmark> m_landmarks;
     std::unordered_map<std::uint64_t, int> m_byPlace;
     std::unordered_map<std::string, int> m_byId;
